@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The text in code page 932 (Shift_JIS as Windows writes it). A character the
+// code page cannot hold becomes "?". Nothing when the C library has no
+// converter for the code page.
+std::optional<QByteArray> ToCp932(const QString& text);

@@ -1,0 +1,122 @@
+#include "schedule.h"
+
+#include "calculation.h"
+#include "conversions.h"
+#include "dates.h"
+#include "fieldnames.h"
+#include "messages.h"
+#include "schedulefile.h"
+#include "scheduletext.h"
+#include "steps.h"
+
+using namespace Field;
+
+namespace {
+
+// What one run of the schedule keeps; a fresh run starts unassigned.
+struct ScheduleRun {
+    Number payment;
+    Number bonusPayment;
+    Number bonusPortion;
+    Number principalPart;
+    Number interest; // carried over to the next row
+    Number previousBalance;
+    int rowCount = 0;
+    QString scheduleText;
+};
+
+void ComputeFinalRow(ScheduleRun& run, WindowValues& kept)
+{
+    Step(run.interest, [&] { return Truncate(run.interest / 2); });
+    run.principalPart = run.previousBalance;
+    Step(run.payment, [&] { return run.previousBalance + run.interest; });
+    kept.balance = 0;
+}
+
+void ComputeOrdinaryRow(ScheduleRun& run, WindowValues& kept)
+{
+    Step(run.interest, [&] { return Truncate(kept.balance * kept.annualRate / 12); });
+    Step(run.principalPart, [&] { return run.payment - run.interest; });
+    Step(kept.balance, [&] { return kept.balance - run.principalPart; });
+}
+
+// One month of the loop; false once the schedule is complete.
+bool AppendMonth(ScheduleRun& run, FieldStore& form)
+{
+    WindowValues& kept = form.values();
+    if (!(kept.balance > 0))
+        return false;
+    const bool bonusMonth = IsBonusMonth(MonthOf(kept.paymentDate));
+    if (bonusMonth)
+        Step(run.payment, [&] { return run.payment + run.bonusPayment; });
+    if (Floor(run.previousBalance) < Floor(run.payment))
+        ComputeFinalRow(run, kept);
+    else
+        ComputeOrdinaryRow(run, kept);
+    AppendRow(run.scheduleText, kept.paymentDate, run.payment, run.principalPart, run.interest, kept.balance);
+    if (bonusMonth)
+        Step(run.payment, [&] { return Truncate(ToNumber(form.text(Text2))); });
+    Step(kept.paymentDate, [&] { return AddMonth(kept.paymentDate); });
+    Step(run.previousBalance, [&] { return Floor(kept.balance); });
+    return ++run.rowCount < MaxScheduleRows;
+}
+
+// Reads the amounts and the first payment date and starts the text; true when
+// the schedule can be made.
+bool StartSchedule(ScheduleRun& run, FieldStore& form)
+{
+    WindowValues& kept = form.values();
+    form.setText(hensaihyo, QString());
+    Step(kept.balance, [&] { return Truncate(ToNumber(form.text(Text5_0))); });
+    run.previousBalance = kept.balance;
+    Step(run.payment, [&] { return Truncate(ToNumber(form.text(Text2))); });
+    Step(run.bonusPayment, [&] { return Truncate(ToNumber(form.text(Text4))); });
+    Step(run.bonusPortion, [&] { return Truncate(ToNumber(form.text(Text7))); });
+    run.principalPart = 0;
+    run.scheduleText = form.text(hensaihyo);
+    AppendHeader(run.scheduleText);
+    const QString yearText = form.text(Text9);
+    const QString monthText = form.text(Text10);
+    const QString dayText = form.text(Text11);
+    run.rowCount = 0;
+    Step(kept.paymentDate, [&] { return MakeDate(ToSmallInt(yearText), ToSmallInt(monthText), ToSmallInt(dayText)); });
+
+    if (pendingError != 0) {
+        form.setText(hensaihyo, Message::ErrorLine);
+        return false;
+    }
+    if (ExceedsBonusLimit(run.bonusPortion, kept.balance)) {
+        form.setText(hensaihyo, Message::BonusLimit);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsBonusMonth(int month)
+{
+    return month == 6 || month == 12;
+}
+
+void ShowSchedule(FieldStore& form, const QString& directory)
+{
+    pendingError = 0;
+    Calculate(form);
+    if (pendingError != 0) {
+        form.setText(hensaihyo, Message::ErrorLine);
+        return;
+    }
+
+    ScheduleRun run;
+    if (!StartSchedule(run, form))
+        return;
+    while (AppendMonth(run, form)) {
+    }
+
+    form.setText(hensaihyo, run.scheduleText);
+    if (!WriteScheduleFile(run.scheduleText, directory)) {
+        pendingError = static_cast<int>(StepError::FileAccess);
+        form.setText(hensaihyo, Message::SaveFailed + run.scheduleText);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "number.h"
+
+#include <QDate>
+#include <QString>
+
+// The schedule as the view shows it: columns separated by tabs, every line
+// ending in CR LF. The double tabs after the payment and the principal keep
+// the narrow number columns under their wider headings.
+void AppendHeader(QString& scheduleText);
+void AppendRow(QString& scheduleText, const QDate& paymentDate, Number payment, Number principalPart,
+               Number interest, Number balance);
+
+// The schedule as hensai.csv holds it: tab pairs collapsed, tabs turned into
+// commas, and one more CR LF so that the file ends with an empty line.
+QString CsvText(const QString& scheduleText);

@@ -1,0 +1,3 @@
+#include "steps.h"
+
+thread_local int pendingError = 0;

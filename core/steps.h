@@ -1,0 +1,43 @@
+#pragma once
+
+#include "number.h"
+
+// The error number of the program's single thread: 0 while clear. Each command
+// clears it when it starts and looks at it only at its check points, so
+// failures between two check points pile up silently.
+extern thread_local int pendingError;
+
+// Runs one step of a command: a computation that stores one value. If anything
+// inside it fails, the step ends there without storing, pendingError is set
+// and the command carries on with its next step.
+//
+// This form stores into a kept value. The value is stored only once it is
+// complete; never write `target = Compute()` inside a step body instead: GCC 12
+// drops the target's old value when Compute() throws.
+template <typename T, typename Compute>
+void Step(T& target, Compute&& compute)
+{
+    try {
+        T value = compute();
+        target = value;
+    } catch (const StepFailure& failure) {
+        pendingError = static_cast<int>(failure.error);
+    }
+}
+
+// This form runs a body that stores the value itself, into a field's text.
+template <typename Body>
+void Step(Body&& body)
+{
+    try {
+        body();
+    } catch (const StepFailure& failure) {
+        pendingError = static_cast<int>(failure.error);
+    }
+}
+
+// Fails the running step.
+[[noreturn]] inline void Fail(StepError error)
+{
+    throw StepFailure{error};
+}

@@ -1,0 +1,151 @@
+#include "controltable.h"
+#include "designedtexts.h"
+#include "fieldnames.h"
+#include "form1.h"
+#include "messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace Field;
+using namespace Qt::StringLiterals;
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow(); // Xvfb has no window manager to do it
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    template <typename T = QWidget>
+    T* Control(const QString& name)
+    {
+        T* control = form.findChild<T*>(name);
+        EXPECT_TRUE(control) << name.toStdString();
+        return control;
+    }
+    void Click(const QString& button) { QTest::mouseClick(Control(button), Qt::LeftButton); }
+    void Type(const QString& field, const QString& text)
+    {
+        auto* edit = Control<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QString FocusName() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+    QTemporaryDir directory;
+    Form1 form{directory.path()};
+};
+
+TEST_F(Window, StartsWithTheDesignedLayoutAndTexts)
+{
+    EXPECT_EQ(form.windowTitle(), u"ヌモリカ"_s);
+    EXPECT_EQ(form.size(), QSize(872, 392));
+    EXPECT_FALSE(form.windowIcon().isNull());
+    for (const ControlSpec& spec : ControlTable()) {
+        QWidget* control = Control(spec.name);
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->geometry(), ToPixels(spec.twips)) << spec.name.toStdString();
+    }
+    for (const DesignedText& designed : DesignedTexts())
+        EXPECT_EQ(form.text(designed.field), designed.text) << designed.field.toStdString();
+    EXPECT_EQ(Control<QLabel>(u"Label14"_s)->text(), u"ﾎﾞｰﾅｽ返済額"_s);
+    EXPECT_EQ(Control<QPushButton>(u"Command2"_s)->text(), u"返済票表示→"_s);
+    EXPECT_EQ(Control<QLineEdit>(Text5_0)->accessibleName(), u"借入金"_s);
+    EXPECT_GT(Control(u"Picture1"_s)->y(), form.height()); // seen only in a taller window
+}
+
+TEST_F(Window, AlignsResultsRightAndTheDateLeft)
+{
+    for (const QString& field : {Text5_0, Text1_1, Text3, Text12, Text7, Text2, Text4, Text6_1, Text8})
+        EXPECT_TRUE(Control<QLineEdit>(field)->alignment() & Qt::AlignRight) << field.toStdString();
+    for (const QString& field : {Text9, Text10, Text11})
+        EXPECT_TRUE(Control<QLineEdit>(field)->alignment() & Qt::AlignLeft) << field.toStdString();
+}
+
+TEST_F(Window, TabWalksTheFocusableControlsInOrder)
+{
+    EXPECT_EQ(FocusName(), Text5_0);
+    const QStringList expected = {Text1_1, Text3, Text2, Text4, Text7, Text6_1, Text8, u"Command1"_s, Text9,
+                                  Text10, Text11, u"Command2"_s, hensaihyo, Text12, Text5_0};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(FocusName());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(Window, ResultFieldsRefuseTyping)
+{
+    Type(Text2, u"99"_s);
+    EXPECT_EQ(form.text(Text2), u"0"_s);
+    Type(Text3, u"20"_s);
+    EXPECT_EQ(form.text(Text3), u"20"_s);
+}
+
+TEST_F(Window, CalculateButtonFillsTheResults)
+{
+    Type(Text1_1, u"12"_s);
+    Type(Text3, u"1"_s);
+    Type(Text5_0, u"240"_s);
+    Type(Text7, u"60"_s);
+    Click(u"Command1"_s);
+    EXPECT_EQ(form.text(Text2), u"15"_s);
+    EXPECT_EQ(form.text(Text4), u"32"_s);
+    EXPECT_EQ(form.text(Text6_1), u"244"_s);
+    EXPECT_EQ(form.text(Text8), u"244"_s);
+    EXPECT_EQ(form.text(hensaihyo), Message::ScheduleTitle);
+}
+
+TEST_F(Window, ScheduleButtonShowsAndSavesTheSchedule)
+{
+    Click(u"Command2"_s);
+    const QString view = form.text(hensaihyo);
+    EXPECT_TRUE(view.startsWith(u"返済年月日\t返済金額\t"_s));
+    EXPECT_EQ(view.count(u"\r\n"_s), 2 + 421);
+    EXPECT_EQ(Control<QPlainTextEdit>(hensaihyo)->document()->blockCount(), 2 + 421 + 1);
+    EXPECT_TRUE(QFile::exists(directory.filePath(u"hensai.csv"_s)));
+    EXPECT_EQ(form.text(Text2), u"43007"_s);
+
+    const QImage shot = form.grab().toImage();
+    EXPECT_TRUE(shot.save(QStringLiteral(ARTIFACT_DIR "/form1-schedule.png")));
+}
+
+TEST_F(Window, ScheduleCanBeSelectedAndCopiedButNotEdited)
+{
+    Click(u"Command2"_s);
+    auto* view = Control<QPlainTextEdit>(hensaihyo);
+    view->setFocus();
+    QTest::keyClicks(view, u"x"_s);
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(u"返済年月日\t返済金額"_s));
+    EXPECT_TRUE(copied.contains(u"2007/01/28\t43007\t\t"_s));
+    EXPECT_FALSE(form.text(hensaihyo).contains(u'x'));
+}
+
+TEST_F(Window, ViewGivesBackExactlyTheTextSet)
+{
+    const QString text = Message::BonusLimit + u"\r\n\tend"_s;
+    form.setText(hensaihyo, text);
+    EXPECT_EQ(form.text(hensaihyo), text);
+}
+
+} // namespace

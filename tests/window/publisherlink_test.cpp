@@ -1,0 +1,78 @@
+#include "form1.h"
+#include "publisherurl.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Stands in for the browser: Qt hands it every web URL the program opens.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
+
+class PublisherLink : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDesktopServices::setUrlHandler(u"http"_s, &recorder, "Open");
+        QDesktopServices::setUrlHandler(u"https"_s, &recorder, "Open");
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(u"http"_s);
+        QDesktopServices::unsetUrlHandler(u"https"_s);
+    }
+    void Click(const QString& name) { QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton); }
+
+    UrlRecorder recorder;
+    QTemporaryDir directory;
+    Form1 form{directory.path()};
+};
+
+TEST_F(PublisherLink, NameAndBannerEachOpenThePublishersPage)
+{
+    Click(u"Label7"_s);
+    form.resize(form.width(), 470); // the banner shows only in a taller window
+    QTest::qWait(50);
+    Click(u"Picture1"_s);
+    Click(u"Label7"_s);
+    EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(PublisherUrl), QUrl(PublisherUrl), QUrl(PublisherUrl)}));
+}
+
+TEST_F(PublisherLink, LinkLooksLikeALink)
+{
+    auto* label = form.findChild<QLabel*>(u"Label7"_s);
+    EXPECT_EQ(label->text(), u"ズイレム"_s);
+    EXPECT_EQ(label->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_FALSE(label->autoFillBackground());
+    EXPECT_EQ(label->foregroundRole(), QPalette::WindowText);
+    auto* banner = form.findChild<QLabel*>(u"Picture1"_s);
+    EXPECT_EQ(banner->pixmap().size(), QSize(200, 52));
+}
+
+TEST_F(PublisherLink, APressThatLeavesTheLabelIsNoClick)
+{
+    QWidget* label = form.findChild<QWidget*>(u"Label7"_s);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-40, -40));
+    EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
+} // namespace
+
+#include "publisherlink_test.moc"

@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as the build does) needs no display.
+    std::optional<QApplication> app;
+    if (!GTEST_FLAG_GET(list_tests))
+        app.emplace(argc, argv);
+    return RUN_ALL_TESTS();
+}
