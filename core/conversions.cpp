@@ -2,8 +2,9 @@
 
 #include "steps.h"
 
-#include <QRegularExpression>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
@@ -16,32 +17,117 @@ bool IsBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-// Full-width forms become ASCII and blanks become plain spaces; what is left
-// must be the plain number with nothing but blanks around it.
-QString PlainNumberText(const QString& text)
+bool IsAscii(const QString& text)
 {
-    QString plain = text.normalized(QString::NormalizationForm_KC);
-    plain.replace(QChar(0x2212), u'-');
-    qsizetype begin = 0;
-    qsizetype end = plain.size();
-    while (begin < end && IsBlank(plain[begin]))
-        ++begin;
-    while (end > begin && IsBlank(plain[end - 1]))
-        --end;
-    return plain.sliced(begin, end - begin);
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-bool IsNumberSyntax(const QString& plain)
+constexpr char16_t MinusSign = 0x2212;
+
+// Full-width forms become ASCII and ideographic spaces plain ones.
+QString Normalized(const QString& text)
 {
-    static const QRegularExpression syntax(QStringLiteral(
-        R"(\A[+-]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][+-]?[0-9]+)?\z)"));
-    return syntax.match(plain).hasMatch();
+    return IsAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
 }
 
-// strtod in the C locale, whatever locale the application runs under.
-double ParseCNumber(const QByteArray& ascii)
+QStringView WithoutBlanksAround(QStringView text)
 {
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// Checked number syntax as the parser takes it: grouping dropped, minus as "-".
+QVarLengthArray<char, 64> ParserText(QStringView number)
+{
+    QVarLengthArray<char, 64> ascii;
+    for (QChar c : number) {
+        if (c != u',')
+            ascii.append(c == MinusSign ? '-' : static_cast<char>(c.unicode()));
+    }
+    return ascii;
+}
+
+// Reads number syntax from the front of a text.
+class NumberScanner {
+public:
+    explicit NumberScanner(QStringView text) : text_(text) {}
+
+    // [+-] (digits with "," grouping in threes, or digits) [. digits] [e [+-] digits],
+    // with at least one digit before the exponent, and nothing after it.
+    bool IsNumber()
+    {
+        Accept(Signs);
+        const qsizetype integerDigits = GroupedDigits();
+        if (integerDigits < 0)
+            return false;
+        const qsizetype fractionDigits = Accept(u".") ? Digits() : 0;
+        if (integerDigits + fractionDigits == 0)
+            return false;
+        if (Accept(u"eE")) {
+            Accept(Signs);
+            if (Digits() == 0)
+                return false;
+        }
+        return pos_ == text_.size();
+    }
+
+private:
+    static constexpr char16_t Signs[] = {u'+', u'-', MinusSign, 0};
+
+    bool Accept(QStringView characters)
+    {
+        if (pos_ < text_.size() && characters.contains(text_[pos_])) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+
+    qsizetype Digits()
+    {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && text_[pos_] >= u'0' && text_[pos_] <= u'9')
+            ++pos_;
+        return pos_ - start;
+    }
+
+    // The integer part's digit count, or -1 when its grouping is malformed.
+    qsizetype GroupedDigits()
+    {
+        qsizetype count = Digits();
+        if (pos_ == text_.size() || text_[pos_] != u',')
+            return count;
+        if (count < 1 || count > 3)
+            return -1;
+        while (Accept(u",")) {
+            const qsizetype group = Digits();
+            if (group != 3)
+                return -1;
+            count += group;
+        }
+        return count;
+    }
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+// The value of checked number syntax, whatever locale the application runs
+// under: inf when it is too large for a double.
+double ParseCNumber(QVarLengthArray<char, 64> ascii)
+{
+    const char* begin = ascii.constData();
+    if (*begin == '+')
+        ++begin; // from_chars takes no plus sign
+    double value = 0;
+    if (std::from_chars(begin, ascii.constEnd(), value).ec == std::errc())
+        return value;
+    // Out of range: strtod tells overflow (inf) from underflow (0 or tiny).
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    ascii.append('\0');
     return strtod_l(ascii.constData(), nullptr, cLocale);
 }
 
@@ -49,26 +135,35 @@ double ParseCNumber(const QByteArray& ascii)
 
 Number ToNumber(const QString& text)
 {
-    QString plain = PlainNumberText(text);
-    if (!IsNumberSyntax(plain))
+    const QString normalized = Normalized(text);
+    const QStringView plain = WithoutBlanksAround(normalized);
+    if (!NumberScanner(plain).IsNumber())
         Fail(StepError::TypeMismatch);
-    plain.remove(u',');
-    const double value = ParseCNumber(plain.toLatin1());
+    const double value = ParseCNumber(ParserText(plain));
     if (!std::isfinite(value))
         Fail(StepError::Overflow);
     return value;
 }
 
+char* WriteText(char* out, Number number)
+{
+    const double value = number.value();
+    char* const end = out + MaxTextLength;
+    if (value == 0.0) {
+        *out = '0'; // negative zero too
+        return out + 1;
+    }
+    if (value == std::trunc(value) && std::abs(value) < 1e15) // whole yen: plain digits, as %.15G writes them
+        return std::to_chars(out, end, static_cast<long long>(value)).ptr;
+    char* const written = std::to_chars(out, end, value, std::chars_format::general, 15).ptr;
+    std::replace(out, written, 'e', 'E');
+    return written;
+}
+
 QString ToText(Number number)
 {
-    if (number.value() == 0.0)
-        return QStringLiteral("0"); // negative zero too
-    char digits[32];
-    const auto written =
-        std::to_chars(std::begin(digits), std::end(digits), number.value(), std::chars_format::general, 15);
-    QString text = QString::fromLatin1(digits, written.ptr - digits);
-    text.replace(u'e', u'E');
-    return text;
+    char digits[MaxTextLength];
+    return QString::fromLatin1(digits, WriteText(digits, number) - digits);
 }
 
 Number Truncate(Number number)

@@ -17,6 +17,11 @@ Number ToNumber(const QString& text);
 // up and below 1E-4.
 QString ToText(Number number);
 
+// ToText as ASCII into `out`, which has room for MaxTextLength characters;
+// gives the end of what it wrote. For texts built in bulk.
+constexpr int MaxTextLength = 32;
+char* WriteText(char* out, Number number);
+
 // The number with its fraction dropped toward zero.
 Number Truncate(Number number);
 

@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 constexpr int FirstYear = 100;
@@ -36,8 +39,9 @@ int MonthOf(const QDate& date)
 
 QDate AddMonth(const QDate& date)
 {
+    static const QDate lastDate(LastYear, 12, 31);
     const QDate next = date.addMonths(1);
-    if (!next.isValid() || next.year() > LastYear)
+    if (!next.isValid() || next > lastDate)
         Fail(StepError::Overflow);
     return next;
 }
@@ -54,10 +58,93 @@ QString ShortDatePattern(const QLocale& locale)
     return pattern.replace(yearField, QStringLiteral("yyyy"));
 }
 
+namespace {
+
+// A short date pattern split once into its fields, so that a schedule of a
+// thousand rows need not go through the locale's formatter for every date.
+// Patterns with anything but numeric fields, or locales with other digits,
+// keep the locale's formatter.
+class DateFormatter {
+public:
+    explicit DateFormatter(const QLocale& locale)
+        : locale_(locale), pattern_(ShortDatePattern(locale)), numeric_(locale.zeroDigit() == QLatin1StringView("0"))
+    {
+        for (qsizetype i = 0; i < pattern_.size() && numeric_;) {
+            const QChar c = pattern_[i];
+            qsizetype run = 1;
+            while (i + run < pattern_.size() && pattern_[i + run] == c)
+                ++run;
+            if (c == u'y' || c == u'M' || c == u'd')
+                numeric_ = (c == u'y') ? run == 4 : run <= 2;
+            else
+                numeric_ = !c.isLetter() && c != u'\'';
+            pieces_.append({c, run});
+            i += run;
+        }
+        numeric_ = numeric_ && pattern_.size() <= 32; // fits the formatting buffer
+    }
+
+    void Append(QString& text, const QDate& date) const
+    {
+        if (!numeric_) {
+            text += locale_.toString(date, pattern_);
+            return;
+        }
+        int year, month, day;
+        date.getDate(&year, &month, &day);
+        char16_t buffer[64];
+        char16_t* end = buffer;
+        for (const Piece& piece : pieces_) {
+            switch (piece.character.unicode()) {
+            case u'y': end = WritePadded(end, year, 4); break;
+            case u'M': end = WritePadded(end, month, piece.count); break;
+            case u'd': end = WritePadded(end, day, piece.count); break;
+            default: end = std::fill_n(end, piece.count, piece.character.unicode()); break;
+            }
+        }
+        text += QStringView(buffer, end);
+    }
+
+private:
+    static bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+    struct Piece {
+        QChar character;
+        qsizetype count;
+    };
+
+    // value is 1-9999 (a year, month or day); width is 1, 2 or 4.
+    static char16_t* WritePadded(char16_t* out, int value, qsizetype width)
+    {
+        const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        char16_t* const end = out + std::max<qsizetype>(width, digits);
+        for (char16_t* at = end; at != out; value /= 10)
+            *--at = char16_t(u'0' + value % 10);
+        return end;
+    }
+
+    QLocale locale_;
+    QString pattern_;
+    bool numeric_;
+    QList<Piece> pieces_;
+};
+
+const DateFormatter& SystemDateFormatter()
+{
+    static const DateFormatter formatter(QLocale::system());
+    return formatter;
+}
+
+} // namespace
+
 QString DateText(const QDate& date)
 {
-    // Looked up once: a schedule formats up to a thousand dates.
-    static const QLocale locale = QLocale::system();
-    static const QString pattern = ShortDatePattern(locale);
-    return locale.toString(date, pattern);
+    QString text;
+    AppendDateText(text, date);
+    return text;
+}
+
+void AppendDateText(QString& text, const QDate& date)
+{
+    SystemDateFormatter().Append(text, date);
 }

@@ -19,6 +19,9 @@ QDate AddMonth(const QDate& date);
 // The date in the system locale's short form, the year always in full.
 QString DateText(const QDate& date);
 
+// DateText appended to a text without a temporary string.
+void AppendDateText(QString& text, const QDate& date);
+
 // The short date pattern DateText uses for a locale: the locale's own with a
 // full year, or "yyyy/MM/dd" where the locale has none worth using (C, POSIX)
 // or its pattern holds a comma or a tab, which would break the CSV columns.

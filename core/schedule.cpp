@@ -74,6 +74,7 @@ bool StartSchedule(ScheduleRun& run, FieldStore& form)
     Step(run.bonusPortion, [&] { return Truncate(ToNumber(form.text(Text7))); });
     run.principalPart = 0;
     run.scheduleText = form.text(hensaihyo);
+    run.scheduleText.reserve(MaxScheduleRows * 48); // room for the longest schedule's rows
     AppendHeader(run.scheduleText);
     const QString yearText = form.text(Text9);
     const QString monthText = form.text(Text10);
@@ -99,24 +100,31 @@ bool IsBonusMonth(int month)
     return month == 6 || month == 12;
 }
 
-void ShowSchedule(FieldStore& form, const QString& directory)
+std::optional<QString> MakeSchedule(FieldStore& form)
 {
     pendingError = 0;
     Calculate(form);
     if (pendingError != 0) {
         form.setText(hensaihyo, Message::ErrorLine);
-        return;
+        return std::nullopt;
     }
 
     ScheduleRun run;
     if (!StartSchedule(run, form))
-        return;
+        return std::nullopt;
     while (AppendMonth(run, form)) {
     }
+    return run.scheduleText;
+}
 
-    form.setText(hensaihyo, run.scheduleText);
-    if (!WriteScheduleFile(run.scheduleText, directory)) {
+void ShowSchedule(FieldStore& form, const QString& directory)
+{
+    const std::optional<QString> scheduleText = MakeSchedule(form);
+    if (!scheduleText)
+        return;
+    form.setText(hensaihyo, *scheduleText);
+    if (!WriteScheduleFile(*scheduleText, directory)) {
         pendingError = static_cast<int>(StepError::FileAccess);
-        form.setText(hensaihyo, Message::SaveFailed + run.scheduleText);
+        form.setText(hensaihyo, Message::SaveFailed + *scheduleText);
     }
 }

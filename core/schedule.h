@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Bonus instalments fall in the summer and winter bonus months.
 bool IsBonusMonth(int month);
 
@@ -11,7 +13,11 @@ bool IsBonusMonth(int month);
 // amortises.
 constexpr int MaxScheduleRows = 1000;
 
-// The "返済票表示→" command: runs the calculation, then lists the payments
-// month by month from the first payment date until the loan is repaid, shows
-// the list in the schedule view and writes it as hensai.csv into `directory`.
+// Runs the calculation, then lists the payments month by month from the first
+// payment date until the loan is repaid. Gives the schedule's text, or nothing
+// when the command ends early with a message in the schedule view.
+std::optional<QString> MakeSchedule(FieldStore& form);
+
+// The "返済票表示→" command: makes the schedule, shows it in the schedule view
+// and writes it as hensai.csv into `directory`.
 void ShowSchedule(FieldStore& form, const QString& directory);

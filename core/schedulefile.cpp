@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QSaveFile>
 
+std::optional<QByteArray> ScheduleFileBytes(const QString& scheduleText)
+{
+    return ToCp932(CsvText(scheduleText));
+}
+
 bool WriteScheduleFile(const QString& scheduleText, const QString& directory)
 {
-    const std::optional<QByteArray> bytes = ToCp932(CsvText(scheduleText));
+    const std::optional<QByteArray> bytes = ScheduleFileBytes(scheduleText);
     if (!bytes)
         return false;
     QSaveFile file(QDir(directory).filePath(ScheduleFileName));
