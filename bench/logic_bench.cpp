@@ -2,7 +2,7 @@
 #include "fieldnames.h"
 #include "memoryfieldstore.h"
 #include "schedule.h"
-#include "schedulefile.h"
+#include "scheduletext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +39,7 @@ void BM_ScheduleText1000(benchmark::State& state)
     MemoryFieldStore form = LongestSchedule();
     for (auto _ : state) {
         const std::optional<QString> text = MakeSchedule(form);
-        const std::optional<QByteArray> bytes = ScheduleFileBytes(*text);
+        const std::optional<QByteArray> bytes = CsvBytes(*text);
         benchmark::DoNotOptimize(bytes->size());
     }
 }

@@ -153,8 +153,11 @@ char* WriteText(char* out, Number number)
         *out = '0'; // negative zero too
         return out + 1;
     }
-    if (value == std::trunc(value) && std::abs(value) < 1e15) // whole yen: plain digits, as %.15G writes them
-        return std::to_chars(out, end, static_cast<long long>(value)).ptr;
+    if (std::abs(value) < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) // whole yen: plain digits, as %.15G writes them
+            return std::to_chars(out, end, whole).ptr;
+    }
     char* const written = std::to_chars(out, end, value, std::chars_format::general, 15).ptr;
     std::replace(out, written, 'e', 'E');
     return written;

@@ -18,17 +18,6 @@ int Utf8SequenceLength(unsigned char lead)
     return 1;
 }
 
-// Copies the run of ASCII characters at `c` as bytes and moves `c` past it;
-// gives the end of what it wrote.
-char* CopyAscii(const char16_t*& c, const char16_t* end, char* out)
-{
-    const char16_t* in = c;
-    while (in != end && *in < 0x80)
-        *out++ = static_cast<char>(*in++);
-    c = in;
-    return out;
-}
-
 class Converter {
 public:
     Converter() : cd_(iconv_open("CP932", "UTF-8")) {}
@@ -71,30 +60,12 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> ToCp932(const QString& text)
+std::optional<QByteArray> ToCp932(QStringView text)
 {
     // Opened once: opening a converter costs more than converting a schedule.
     // The program converts on one thread only.
     static const Converter converter;
     if (!converter.isValid())
         return std::nullopt;
-    // Code page 932 holds ASCII as it is, and a schedule is mostly digits, so
-    // only the runs of other characters go through the converter.
-    // CP932 needs at most two bytes a UTF-16 unit, "?" one.
-    QByteArray bytes(2 * text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    const auto* c = reinterpret_cast<const char16_t*>(text.constData());
-    const auto* const end = c + text.size();
-    while (c != end) {
-        out = CopyAscii(c, end, out);
-        if (c == end)
-            break;
-        const char16_t* const runStart = c;
-        while (c != end && *c >= 0x80)
-            ++c;
-        const QByteArray converted = converter.convert(QStringView(runStart, c).toUtf8());
-        out = std::copy(converted.begin(), converted.end(), out);
-    }
-    bytes.truncate(out - bytes.constData());
-    return bytes;
+    return converter.convert(text.toUtf8());
 }

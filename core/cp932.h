@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
 // The text in code page 932 (Shift_JIS as Windows writes it). A character the
 // code page cannot hold becomes "?". Nothing when the C library has no
 // converter for the code page.
-std::optional<QByteArray> ToCp932(const QString& text);
+std::optional<QByteArray> ToCp932(QStringView text);

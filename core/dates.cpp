@@ -2,6 +2,7 @@
 
 #include "steps.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,25 +24,30 @@ int FullYear(int year)
 
 } // namespace
 
-QDate MakeDate(qint16 year, qint16 month, qint16 day)
+Date MakeDate(qint16 year, qint16 month, qint16 day)
 {
     const int fullYear = FullYear(year);
-    const QDate date(fullYear, month, day);
-    if (fullYear < FirstYear || fullYear > LastYear || !date.isValid())
+    if (fullYear < FirstYear || fullYear > LastYear || month < 1 || month > 12 || day < 1 || day > 31)
+        Fail(StepError::InvalidCall);
+    const Date date{std::chrono::year(fullYear), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok())
         Fail(StepError::InvalidCall);
     return date;
 }
 
-int MonthOf(const QDate& date)
+int MonthOf(const Date& date)
 {
-    return date.month();
+    return static_cast<int>(static_cast<unsigned>(date.month()));
 }
 
-QDate AddMonth(const QDate& date)
+Date AddMonth(const Date& date)
 {
-    static const QDate lastDate(LastYear, 12, 31);
-    const QDate next = date.addMonths(1);
-    if (!next.isValid() || next > lastDate)
+    if (!date.ok())
+        Fail(StepError::InvalidCall);
+    Date next = date + std::chrono::months(1);
+    if (!next.ok()) // the target month is shorter: its last day
+        next = std::chrono::year_month_day_last(next.year(), std::chrono::month_day_last(next.month()));
+    if (static_cast<int>(next.year()) > LastYear)
         Fail(StepError::Overflow);
     return next;
 }
@@ -84,14 +90,15 @@ public:
         numeric_ = numeric_ && pattern_.size() <= 32; // fits the formatting buffer
     }
 
-    void Append(QString& text, const QDate& date) const
+    void Append(QString& text, const Date& date) const
     {
+        const int year = static_cast<int>(date.year());
+        const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+        const int day = static_cast<int>(static_cast<unsigned>(date.day()));
         if (!numeric_) {
-            text += locale_.toString(date, pattern_);
+            text += locale_.toString(QDate(year, month, day), pattern_);
             return;
         }
-        int year, month, day;
-        date.getDate(&year, &month, &day);
         char16_t buffer[64];
         char16_t* end = buffer;
         for (const Piece& piece : pieces_) {
@@ -137,14 +144,14 @@ const DateFormatter& SystemDateFormatter()
 
 } // namespace
 
-QString DateText(const QDate& date)
+QString DateText(const Date& date)
 {
     QString text;
     AppendDateText(text, date);
     return text;
 }
 
-void AppendDateText(QString& text, const QDate& date)
+void AppendDateText(QString& text, const Date& date)
 {
     SystemDateFormatter().Append(text, date);
 }

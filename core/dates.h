@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "date.h"
+
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
@@ -8,19 +9,19 @@
 // The date of three small integers. Years 0-29 mean 2000-2029 and 30-99 mean
 // 1930-1999; a year outside 100-9999 (after that), a month outside 1-12 or a
 // day the month does not have fails the step: nothing rolls over.
-QDate MakeDate(qint16 year, qint16 month, qint16 day);
+Date MakeDate(qint16 year, qint16 month, qint16 day);
 
-int MonthOf(const QDate& date);
+int MonthOf(const Date& date);
 
 // One calendar month later, the day limited to the target month's last day.
 // Fails past 9999-12-31.
-QDate AddMonth(const QDate& date);
+Date AddMonth(const Date& date);
 
 // The date in the system locale's short form, the year always in full.
-QString DateText(const QDate& date);
+QString DateText(const Date& date);
 
 // DateText appended to a text without a temporary string.
-void AppendDateText(QString& text, const QDate& date);
+void AppendDateText(QString& text, const Date& date);
 
 // The short date pattern DateText uses for a locale: the locale's own with a
 // full year, or "yyyy/MM/dd" where the locale has none worth using (C, POSIX)

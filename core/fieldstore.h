@@ -1,8 +1,8 @@
 #pragma once
 
+#include "date.h"
 #include "number.h"
 
-#include <QDate>
 #include <QString>
 
 // Values the logic keeps on the window between commands. They start
@@ -11,7 +11,7 @@
 struct WindowValues {
     Number annualRate;
     Number balance;
-    QDate paymentDate;
+    Date paymentDate{}; // unassigned: no valid date
 };
 
 // What the repayment logic sees of the window: field texts by field name

@@ -1,19 +1,13 @@
 #include "schedulefile.h"
 
-#include "cp932.h"
 #include "scheduletext.h"
 
 #include <QDir>
 #include <QSaveFile>
 
-std::optional<QByteArray> ScheduleFileBytes(const QString& scheduleText)
-{
-    return ToCp932(CsvText(scheduleText));
-}
-
 bool WriteScheduleFile(const QString& scheduleText, const QString& directory)
 {
-    const std::optional<QByteArray> bytes = ScheduleFileBytes(scheduleText);
+    const std::optional<QByteArray> bytes = CsvBytes(scheduleText);
     if (!bytes)
         return false;
     QSaveFile file(QDir(directory).filePath(ScheduleFileName));

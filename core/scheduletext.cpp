@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "conversions.h"
+#include "cp932.h"
 #include "messages.h"
 
 #include <QStringView>
@@ -15,7 +16,7 @@ void AppendHeader(QString& scheduleText)
     scheduleText += QStringLiteral("----------\t--------\t----------\t------\t----------\r\n");
 }
 
-void AppendRow(QString& scheduleText, const QDate& paymentDate, Number payment, Number principalPart,
+void AppendRow(QString& scheduleText, const Date& paymentDate, Number payment, Number principalPart,
                Number interest, Number balance)
 {
     // The numbers are written as ASCII and appended at once: a schedule has
@@ -35,24 +36,34 @@ void AppendRow(QString& scheduleText, const QDate& paymentDate, Number payment, 
     scheduleText += QLatin1StringView(numbers, end - numbers);
 }
 
-QString CsvText(const QString& scheduleText)
+std::optional<QByteArray> CsvBytes(const QString& scheduleText)
 {
-    // One scan: a tab pair becomes one comma, any other tab a comma.
-    QString csv(scheduleText.size() + 2, Qt::Uninitialized);
-    QChar* out = csv.data();
-    const QStringView text(scheduleText);
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype tab = text.indexOf(u'\t', from);
-        const qsizetype runEnd = tab < 0 ? text.size() : tab;
-        out = std::copy(text.begin() + from, text.begin() + runEnd, out);
-        if (tab < 0)
-            break;
-        *out++ = u',';
-        from = (tab + 1 < text.size() && text[tab + 1] == u'\t') ? tab + 2 : tab + 1;
+    // One scan. Code page 932 holds ASCII as it is, and a schedule is mostly
+    // digits, so only the runs of other characters go through the converter.
+    QByteArray bytes(2 * scheduleText.size() + 2, Qt::Uninitialized); // CP932 needs at most 2 bytes a unit
+    char* out = bytes.data();
+    const auto* in = reinterpret_cast<const char16_t*>(scheduleText.constData());
+    const auto* const end = in + scheduleText.size();
+    while (in != end) {
+        char16_t c = *in;
+        if (c >= 0x80) {
+            const char16_t* const runEnd = std::find_if(in, end, [](char16_t u) { return u < 0x80; });
+            const std::optional<QByteArray> converted = ToCp932(QStringView(in, runEnd));
+            if (!converted)
+                return std::nullopt;
+            out = std::copy(converted->begin(), converted->end(), out);
+            in = runEnd;
+            continue;
+        }
+        ++in;
+        if (c == u'\t') { // a tab pair becomes one comma, any other tab a comma
+            c = u',';
+            if (in != end && *in == u'\t')
+                ++in;
+        }
+        *out++ = static_cast<char>(c);
     }
-    *out++ = u'\r';
-    *out++ = u'\n';
-    csv.truncate(out - csv.constData());
-    return csv;
+    out = std::copy_n("\r\n", 2, out);
+    bytes.truncate(out - bytes.constData());
+    return bytes;
 }

@@ -65,7 +65,7 @@ TEST_F(Schedule, WorkedExampleRowByRow)
     };
     EXPECT_EQ(Rows(), expected);
     EXPECT_EQ(form.values().balance.value(), 0);
-    EXPECT_EQ(form.values().paymentDate, QDate(2008, 8, 28));
+    EXPECT_EQ(form.values().paymentDate, std::chrono::year(2008) / 8 / 28);
     EXPECT_TRUE(FileWritten());
 }
 
