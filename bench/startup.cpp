@@ -1,14 +1,34 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
-// Starts like numorika, then quits as soon as the first frame has painted.
+namespace {
+
+// Quits once the window has painted for the first time.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Starts like numorika, then exits after the first frame.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Form1 form;
+    QuitAfterFirstPaint quitter;
+    form.installEventFilter(&quitter);
     form.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -68,71 +68,75 @@ namespace {
 
 // A short date pattern split once into its fields, so that a schedule of a
 // thousand rows need not go through the locale's formatter for every date.
-// Patterns with anything but numeric fields, or locales with other digits,
-// keep the locale's formatter.
+// Only patterns of numeric fields and ASCII separators (with ASCII digits)
+// are written here; any other keeps the locale's formatter.
 class DateFormatter {
 public:
     explicit DateFormatter(const QLocale& locale)
-        : locale_(locale), pattern_(ShortDatePattern(locale)), numeric_(locale.zeroDigit() == QLatin1StringView("0"))
+        : locale_(locale), pattern_(ShortDatePattern(locale)),
+          ascii_(locale.zeroDigit() == QLatin1StringView("0") && pattern_.size() <= MaxPatternLength)
     {
-        for (qsizetype i = 0; i < pattern_.size() && numeric_;) {
+        for (qsizetype i = 0; i < pattern_.size() && ascii_;) {
             const QChar c = pattern_[i];
             qsizetype run = 1;
             while (i + run < pattern_.size() && pattern_[i + run] == c)
                 ++run;
             if (c == u'y' || c == u'M' || c == u'd')
-                numeric_ = (c == u'y') ? run == 4 : run <= 2;
-            else
-                numeric_ = !c.isLetter() && c != u'\'';
-            pieces_.append({c, run});
+                ascii_ = (c == u'y') ? run == 4 : run <= 2;
+            else // other letters and quotes are format codes; keep to plain separators
+                ascii_ = c.unicode() < 0x80 && !c.isLetter() && c != u'\'';
+            pieces_.append({static_cast<char>(c.unicode()), int(run)});
             i += run;
         }
-        numeric_ = numeric_ && pattern_.size() <= 32; // fits the formatting buffer
     }
 
-    void Append(QString& text, const Date& date) const
+    char* Write(char* out, const Date& date) const
     {
+        if (!ascii_)
+            return nullptr;
         const int year = static_cast<int>(date.year());
         const int month = static_cast<int>(static_cast<unsigned>(date.month()));
         const int day = static_cast<int>(static_cast<unsigned>(date.day()));
-        if (!numeric_) {
-            text += locale_.toString(QDate(year, month, day), pattern_);
-            return;
-        }
-        char16_t buffer[64];
-        char16_t* end = buffer;
         for (const Piece& piece : pieces_) {
-            switch (piece.character.unicode()) {
-            case u'y': end = WritePadded(end, year, 4); break;
-            case u'M': end = WritePadded(end, month, piece.count); break;
-            case u'd': end = WritePadded(end, day, piece.count); break;
-            default: end = std::fill_n(end, piece.count, piece.character.unicode()); break;
+            switch (piece.character) {
+            case 'y': out = WritePadded(out, year, 4); break;
+            case 'M': out = WritePadded(out, month, piece.count); break;
+            case 'd': out = WritePadded(out, day, piece.count); break;
+            default: out = std::fill_n(out, piece.count, piece.character); break;
             }
         }
-        text += QStringView(buffer, end);
+        return out;
+    }
+
+    QString LocaleText(const Date& date) const
+    {
+        const QDate qdate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                          static_cast<int>(static_cast<unsigned>(date.day())));
+        return locale_.toString(qdate, pattern_);
     }
 
 private:
-    static bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+    // Each field writes at most two characters more than its pattern letters.
+    static constexpr int MaxPatternLength = MaxDateTextLength / 3;
 
     struct Piece {
-        QChar character;
-        qsizetype count;
+        char character;
+        int count;
     };
 
     // value is 1-9999 (a year, month or day); width is 1, 2 or 4.
-    static char16_t* WritePadded(char16_t* out, int value, qsizetype width)
+    static char* WritePadded(char* out, int value, int width)
     {
         const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-        char16_t* const end = out + std::max<qsizetype>(width, digits);
-        for (char16_t* at = end; at != out; value /= 10)
-            *--at = char16_t(u'0' + value % 10);
+        char* const end = out + std::max(width, digits);
+        for (char* at = end; at != out; value /= 10)
+            *--at = static_cast<char>('0' + value % 10);
         return end;
     }
 
     QLocale locale_;
     QString pattern_;
-    bool numeric_;
+    bool ascii_;
     QList<Piece> pieces_;
 };
 
@@ -151,7 +155,16 @@ QString DateText(const Date& date)
     return text;
 }
 
+char* WriteDateText(char* out, const Date& date)
+{
+    return SystemDateFormatter().Write(out, date);
+}
+
 void AppendDateText(QString& text, const Date& date)
 {
-    SystemDateFormatter().Append(text, date);
+    char ascii[MaxDateTextLength];
+    if (const char* end = WriteDateText(ascii, date))
+        text += QLatin1StringView(ascii, end - ascii);
+    else
+        text += SystemDateFormatter().LocaleText(date);
 }

@@ -23,6 +23,13 @@ QString DateText(const Date& date);
 // DateText appended to a text without a temporary string.
 void AppendDateText(QString& text, const Date& date);
 
+// DateText as ASCII into `out`, which has room for MaxDateTextLength
+// characters; gives the end of what it wrote, or nullptr for a locale that
+// writes dates with other characters (AppendDateText writes those). For
+// texts built in bulk.
+constexpr int MaxDateTextLength = 48;
+char* WriteDateText(char* out, const Date& date);
+
 // The short date pattern DateText uses for a locale: the locale's own with a
 // full year, or "yyyy/MM/dd" where the locale has none worth using (C, POSIX)
 // or its pattern holds a comma or a tab, which would break the CSV columns.

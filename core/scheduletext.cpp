@@ -19,10 +19,14 @@ void AppendHeader(QString& scheduleText)
 void AppendRow(QString& scheduleText, const Date& paymentDate, Number payment, Number principalPart,
                Number interest, Number balance)
 {
-    // The numbers are written as ASCII and appended at once: a schedule has
-    // up to a thousand rows.
-    char numbers[4 * MaxTextLength + 8];
-    char* end = numbers;
+    // Written as ASCII and appended at once: a schedule has up to a thousand
+    // rows. A date the locale writes with other characters goes first.
+    char row[MaxDateTextLength + 4 * MaxTextLength + 8];
+    char* end = WriteDateText(row, paymentDate);
+    if (!end) {
+        AppendDateText(scheduleText, paymentDate);
+        end = row;
+    }
     const auto put = [&end](std::string_view separator, Number number) {
         end = std::copy(separator.begin(), separator.end(), end);
         end = WriteText(end, number);
@@ -32,8 +36,7 @@ void AppendRow(QString& scheduleText, const Date& paymentDate, Number payment, N
     put("\t\t", interest);
     put("\t", balance);
     end = std::copy_n("\r\n", 2, end);
-    AppendDateText(scheduleText, paymentDate);
-    scheduleText += QLatin1StringView(numbers, end - numbers);
+    scheduleText += QLatin1StringView(row, end - row);
 }
 
 std::optional<QByteArray> CsvBytes(const QString& scheduleText)
