@@ -43,6 +43,13 @@ protected:
         EXPECT_EQ(lines.takeLast(), QString()); // every line ends with CR LF
         return lines.mid(2);
     }
+    QStringList Dates() const
+    {
+        QStringList dates;
+        for (const QString& row : Rows())
+            dates.append(row.section(u'\t', 0, 0));
+        return dates;
+    }
     bool FileWritten() const { return QFile::exists(directory.filePath(u"hensai.csv"_s)); }
 
     MemoryFieldStore form;
@@ -105,10 +112,7 @@ TEST_F(Schedule, AFirstPaymentOnThe31stMovesToTheShortDayAndStays)
     Type(u"0"_s, u"0"_s, u"4"_s, u"40"_s, u"0"_s);
     FirstPayment(u"2007"_s, u"1"_s, u"31"_s);
     Run();
-    QStringList dates;
-    for (const QString& row : Rows())
-        dates.append(row.section(u'\t', 0, 0));
-    EXPECT_EQ(dates, (QStringList{u"2007/01/31"_s, u"2007/02/28"_s, u"2007/03/28"_s, u"2007/04/28"_s}));
+    EXPECT_EQ(Dates(), (QStringList{u"2007/01/31"_s, u"2007/02/28"_s, u"2007/03/28"_s, u"2007/04/28"_s}));
 }
 
 TEST_F(Schedule, ALoanThatNeverAmortisesStopsAfter1000Rows)
@@ -126,10 +130,7 @@ TEST_F(Schedule, ADateThatCannotMoveFurtherRepeats)
     Type(u"0"_s, u"0"_s, u"3"_s, u"30"_s, u"0"_s);
     FirstPayment(u"9999"_s, u"11"_s, u"28"_s);
     Run();
-    QStringList dates;
-    for (const QString& row : Rows())
-        dates.append(row.section(u'\t', 0, 0));
-    EXPECT_EQ(dates, (QStringList{u"9999/11/28"_s, u"9999/12/28"_s, u"9999/12/28"_s}));
+    EXPECT_EQ(Dates(), (QStringList{u"9999/11/28"_s, u"9999/12/28"_s, u"9999/12/28"_s}));
     EXPECT_TRUE(FileWritten());
 }
 
