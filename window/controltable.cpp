@@ -5,9 +5,9 @@
 using namespace Field;
 using Kind = ControlKind;
 
-const QList<ControlSpec>& ControlTable()
+const QList<ControlDesign>& ControlTable()
 {
-    static const QList<ControlSpec> table = {
+    static const QList<ControlDesign> table = {
         {QStringLiteral("Label1"), Kind::Label, QStringLiteral("借入金"), {600, 1080, 735, 255}},
         {QStringLiteral("Label2"), Kind::Label, QStringLiteral("年利（％）"), {480, 360, 855, 255}},
         {QStringLiteral("Label4"), Kind::Label, QStringLiteral("返済期間"), {480, 720, 735, 255}},

@@ -15,7 +15,7 @@ enum class ControlKind {
 };
 
 // One control of the window as its designer laid it out, in twips.
-struct ControlSpec {
+struct ControlDesign {
     QString name;
     ControlKind kind;
     QString caption;        // labels and buttons; fields take their text from the logic
@@ -25,7 +25,7 @@ struct ControlSpec {
 };
 
 // Every control, in tab order.
-const QList<ControlSpec>& ControlTable();
+const QList<ControlDesign>& ControlTable();
 
 // Twips to logical pixels: 15 twips make one pixel at 96 dots per inch.
 constexpr int TwipsPerPixel = 15;

@@ -25,90 +25,90 @@ Form1::Form1(const QString& scheduleDirectory, QWidget* parent)
     resize(ToPixels(ClientTwips).size());
 
     // Created in tab order, so the focus chain follows the table.
-    for (const ControlSpec& spec : ControlTable()) {
-        QWidget* control = CreateControl(spec);
-        control->setObjectName(spec.name);
-        control->setGeometry(ToPixels(spec.twips));
+    for (const ControlDesign& design : ControlTable()) {
+        QWidget* control = CreateControl(design);
+        control->setObjectName(design.name);
+        control->setGeometry(ToPixels(design.twips));
     }
     fields_.value(Field::Text5_0)->setFocus();
 }
 
-QWidget* Form1::CreateControl(const ControlSpec& spec)
+QWidget* Form1::CreateControl(const ControlDesign& design)
 {
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::Label:
-        return CreateLabel(spec);
+        return CreateLabel(design);
     case ControlKind::InputField:
     case ControlKind::ResultField:
-        return CreateField(spec);
+        return CreateField(design);
     case ControlKind::Button:
-        return CreateButton(spec);
+        return CreateButton(design);
     case ControlKind::ScheduleView:
-        return CreateScheduleView(spec);
+        return CreateScheduleView(design);
     case ControlKind::LinkLabel:
-        return CreateLink(spec);
+        return CreateLink(design);
     case ControlKind::Banner:
-        return CreateBanner(spec);
+        return CreateBanner(design);
     }
     Q_UNREACHABLE();
 }
 
-QWidget* Form1::CreateLabel(const ControlSpec& spec)
+QWidget* Form1::CreateLabel(const ControlDesign& design)
 {
-    return new QLabel(spec.caption, this);
+    return new QLabel(design.caption, this);
 }
 
-QWidget* Form1::CreateField(const ControlSpec& spec)
+QWidget* Form1::CreateField(const ControlDesign& design)
 {
-    auto* field = new QLineEdit(InitialText(spec.name), this);
-    field->setAlignment((spec.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    field->setAccessibleName(spec.accessibleName);
-    if (spec.kind == ControlKind::ResultField) {
+    auto* field = new QLineEdit(InitialText(design.name), this);
+    field->setAlignment((design.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    field->setAccessibleName(design.accessibleName);
+    if (design.kind == ControlKind::ResultField) {
         field->setReadOnly(true);
         QPalette shaded = field->palette();
         shaded.setColor(QPalette::Base, shaded.color(QPalette::Button));
         field->setPalette(shaded);
     }
-    fields_.insert(spec.name, field);
+    fields_.insert(design.name, field);
     return field;
 }
 
-QWidget* Form1::CreateButton(const ControlSpec& spec)
+QWidget* Form1::CreateButton(const ControlDesign& design)
 {
-    auto* button = new QPushButton(spec.caption, this);
+    auto* button = new QPushButton(design.caption, this);
     button->setAutoDefault(false);
-    if (spec.name == QLatin1String("Command1"))
+    if (design.name == QLatin1String("Command1"))
         connect(button, &QPushButton::clicked, this, [this] { Calculate(*this); });
     else
         connect(button, &QPushButton::clicked, this, [this] { ShowSchedule(*this, scheduleDirectory_); });
     return button;
 }
 
-QWidget* Form1::CreateScheduleView(const ControlSpec& spec)
+QWidget* Form1::CreateScheduleView(const ControlDesign& design)
 {
     hensaihyo_ = new ScheduleView(this);
-    hensaihyo_->setAccessibleName(spec.accessibleName);
-    hensaihyo_->setText(InitialText(spec.name));
+    hensaihyo_->setAccessibleName(design.accessibleName);
+    hensaihyo_->setText(InitialText(design.name));
     return hensaihyo_;
 }
 
-QWidget* Form1::CreateLink(const ControlSpec& spec)
+QWidget* Form1::CreateLink(const ControlDesign& design)
 {
-    auto* link = new ClickLabel(spec.caption, this);
+    auto* link = new ClickLabel(design.caption, this);
     link->setForegroundRole(QPalette::WindowText);
     link->setCursor(Qt::SizeAllCursor);
     connect(link, &ClickLabel::Click, this, [this] { OpenNewIE(PublisherUrl); });
     return link;
 }
 
-QWidget* Form1::CreateBanner(const ControlSpec& spec)
+QWidget* Form1::CreateBanner(const ControlDesign& design)
 {
     auto* banner = new ClickLabel(this);
     banner->setPixmap(QPixmap(QStringLiteral(":/banner.png")));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setBackgroundRole(QPalette::Base); // the system's window colour
     banner->setAutoFillBackground(true);
-    banner->setAccessibleName(spec.accessibleName);
+    banner->setAccessibleName(design.accessibleName);
     connect(banner, &ClickLabel::Click, this, [this] { OpenNewIE(PublisherUrl); });
     return banner;
 }

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 class ScheduleView;
-struct ControlSpec;
+struct ControlDesign;
 
 // The program's only window: the loan's inputs, the results, the first
 // payment date, the two commands, the schedule view and the publisher's link.
@@ -28,13 +28,13 @@ public:
     void OpenNewIE(const QString& URLx);
 
 private:
-    QWidget* CreateControl(const ControlSpec& spec);
-    QWidget* CreateField(const ControlSpec& spec);
-    QWidget* CreateLabel(const ControlSpec& spec);
-    QWidget* CreateButton(const ControlSpec& spec);
-    QWidget* CreateLink(const ControlSpec& spec);
-    QWidget* CreateBanner(const ControlSpec& spec);
-    QWidget* CreateScheduleView(const ControlSpec& spec);
+    QWidget* CreateControl(const ControlDesign& design);
+    QWidget* CreateField(const ControlDesign& design);
+    QWidget* CreateLabel(const ControlDesign& design);
+    QWidget* CreateButton(const ControlDesign& design);
+    QWidget* CreateLink(const ControlDesign& design);
+    QWidget* CreateBanner(const ControlDesign& design);
+    QWidget* CreateScheduleView(const ControlDesign& design);
 
     QString scheduleDirectory_;
     QHash<QString, QLineEdit*> fields_;

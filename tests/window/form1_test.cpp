@@ -57,10 +57,10 @@ TEST_F(Window, StartsWithTheDesignedLayoutAndTexts)
     EXPECT_EQ(form.windowTitle(), u"ヌモリカ"_s);
     EXPECT_EQ(form.size(), QSize(872, 392));
     EXPECT_FALSE(form.windowIcon().isNull());
-    for (const ControlSpec& spec : ControlTable()) {
-        QWidget* control = Control(spec.name);
+    for (const ControlDesign& design : ControlTable()) {
+        QWidget* control = Control(design.name);
         ASSERT_TRUE(control);
-        EXPECT_EQ(control->geometry(), ToPixels(spec.twips)) << spec.name.toStdString();
+        EXPECT_EQ(control->geometry(), ToPixels(design.twips)) << design.name.toStdString();
     }
     for (const DesignedText& designed : DesignedTexts())
         EXPECT_EQ(form.text(designed.field), designed.text) << designed.field.toStdString();
