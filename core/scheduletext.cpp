@@ -3,7 +3,6 @@
 #include "dates.h"
 #include "conversions.h"
 #include "cp932.h"
-#include "messages.h"
 
 #include <QStringView>
 
