@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cstdlib>
 #include <locale.h>
 
@@ -50,7 +49,7 @@ QVarLengthArray<char, 64> ParserText(QStringView number)
     return ascii;
 }
 
-// Reads number syntax from the front of a text.
+// Checks that a whole text is number syntax.
 class NumberScanner {
 public:
     explicit NumberScanner(QStringView text) : text_(text) {}

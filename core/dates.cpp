@@ -13,6 +13,18 @@ namespace {
 constexpr int FirstYear = 100;
 constexpr int LastYear = 9999;
 
+struct DateParts {
+    int year;
+    int month;
+    int day;
+};
+
+DateParts PartsOf(const Date& date)
+{
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
 int FullYear(int year)
 {
     if (year >= 0 && year <= 29)
@@ -37,7 +49,7 @@ Date MakeDate(qint16 year, qint16 month, qint16 day)
 
 int MonthOf(const Date& date)
 {
-    return static_cast<int>(static_cast<unsigned>(date.month()));
+    return PartsOf(date).month;
 }
 
 Date AddMonth(const Date& date)
@@ -94,14 +106,12 @@ public:
     {
         if (!ascii_)
             return nullptr;
-        const int year = static_cast<int>(date.year());
-        const int month = static_cast<int>(static_cast<unsigned>(date.month()));
-        const int day = static_cast<int>(static_cast<unsigned>(date.day()));
+        const DateParts parts = PartsOf(date);
         for (const Piece& piece : pieces_) {
             switch (piece.character) {
-            case 'y': out = WritePadded(out, year, 4); break;
-            case 'M': out = WritePadded(out, month, piece.count); break;
-            case 'd': out = WritePadded(out, day, piece.count); break;
+            case 'y': out = WritePadded(out, parts.year, 4); break;
+            case 'M': out = WritePadded(out, parts.month, piece.count); break;
+            case 'd': out = WritePadded(out, parts.day, piece.count); break;
             default: out = std::fill_n(out, piece.count, piece.character); break;
             }
         }
@@ -110,14 +120,13 @@ public:
 
     QString LocaleText(const Date& date) const
     {
-        const QDate qdate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                          static_cast<int>(static_cast<unsigned>(date.day())));
-        return locale_.toString(qdate, pattern_);
+        const DateParts parts = PartsOf(date);
+        return locale_.toString(QDate(parts.year, parts.month, parts.day), pattern_);
     }
 
 private:
-    // Each field writes at most two characters more than its pattern letters.
-    static constexpr int MaxPatternLength = MaxDateTextLength / 3;
+    // No pattern character writes more than two characters ("M" may give "12").
+    static constexpr int MaxPatternLength = MaxDateTextLength / 2;
 
     struct Piece {
         char character;

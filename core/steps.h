@@ -11,20 +11,6 @@ extern thread_local int pendingError;
 // inside it fails, the step ends there without storing, pendingError is set
 // and the command carries on with its next step.
 //
-// This form stores into a kept value. The value is stored only once it is
-// complete; never write `target = Compute()` inside a step body instead: GCC 12
-// drops the target's old value when Compute() throws.
-template <typename T, typename Compute>
-void Step(T& target, Compute&& compute)
-{
-    try {
-        T value = compute();
-        target = value;
-    } catch (const StepFailure& failure) {
-        pendingError = static_cast<int>(failure.error);
-    }
-}
-
 // This form runs a body that stores the value itself, into a field's text.
 template <typename Body>
 void Step(Body&& body)
@@ -34,6 +20,18 @@ void Step(Body&& body)
     } catch (const StepFailure& failure) {
         pendingError = static_cast<int>(failure.error);
     }
+}
+
+// This form stores into a kept value. The value is stored only once it is
+// complete; never write `target = Compute()` inside a step body instead: GCC 12
+// drops the target's old value when Compute() throws.
+template <typename T, typename Compute>
+void Step(T& target, Compute&& compute)
+{
+    Step([&] {
+        T value = compute();
+        target = value;
+    });
 }
 
 // Fails the running step.
