@@ -1,0 +1,240 @@
+// hensai.csv holds either the whole schedule or its old bytes, whatever goes
+// wrong while saving, and only a writable regular file is ever replaced.
+#include "childprocess.h"
+#include "fieldnames.h"
+#include "memoryfieldstore.h"
+#include "messages.h"
+#include "schedule.h"
+#include "schedulefile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace Field;
+using namespace Qt::StringLiterals;
+
+const QByteArray OldBytes = "an old schedule the user keeps\r\n\r\n";
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool PutFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList Entries(const QString& directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The loan of the designed texts gives a 16,006-byte file, small enough to sit
+// whole in the file's write buffer; the one that never amortises gives 1000
+// rows, about 40 KB.
+struct Inputs {
+    QString rate, years, loan, bonusPart;
+};
+const Inputs Designed{u"1.75"_s, u"35"_s, u"13700000"_s, u"200000"_s};
+const Inputs ThousandRows{u"20"_s, u"35"_s, u"1000000"_s, u"500000"_s};
+
+MemoryFieldStore FormWith(const Inputs& inputs)
+{
+    MemoryFieldStore form;
+    form.setText(Text1_1, inputs.rate);
+    form.setText(Text3, inputs.years);
+    form.setText(Text5_0, inputs.loan);
+    form.setText(Text7, inputs.bonusPart);
+    return form;
+}
+
+// Runs the schedule command and tells whether the view said the save failed,
+// above the whole schedule.
+std::string ShowScheduleReportingFailure(const Inputs& inputs, const QString& directory)
+{
+    MemoryFieldStore form = FormWith(inputs);
+    ShowSchedule(form, directory);
+    MemoryFieldStore unsaved = FormWith(inputs);
+    const QString expected = Message::SaveFailed + MakeSchedule(unsaved).value_or(QString());
+    return form.text(hensaihyo) == expected ? "failure shown" : "no failure shown";
+}
+
+class ScheduleSave : public ::testing::Test {
+protected:
+    QString FilePath() const { return directory.filePath(ScheduleFileName); }
+    QTemporaryDir directory;
+};
+
+// A file size limit makes the write fail partway through, and root is bound
+// by it as much as anyone.
+TEST_F(ScheduleSave, AWriteThatFailsPartwayKeepsTheOldFile)
+{
+    const std::pair<Inputs, rlim_t> cases[] = {{Designed, 8192}, {ThousandRows, 20000}};
+    for (const auto& [inputs, limit] : cases) {
+        ASSERT_TRUE(PutFile(FilePath(), OldBytes));
+        const std::string answer = InChild([&, &inputs = inputs, limit = limit] {
+            std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+            return ShowScheduleReportingFailure(inputs, directory.path());
+        });
+        EXPECT_EQ(answer, "failure shown") << "limit " << limit;
+        EXPECT_EQ(ReadFile(FilePath()), OldBytes) << "limit " << limit;
+        EXPECT_EQ(Entries(directory.path()), QStringList{ScheduleFileName}) << "no temporary file left";
+    }
+}
+
+// Gives the child a tmpfs of its own at `path`; false where it may not mount.
+bool MountPrivateTmpfs(const QString& path, const char* options)
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        PutFile(u"/proc/self/setgroups"_s, "deny");
+        PutFile(u"/proc/self/uid_map"_s, QByteArray("0 ") + QByteArray::number(uid) + " 1");
+        PutFile(u"/proc/self/gid_map"_s, QByteArray("0 ") + QByteArray::number(gid) + " 1");
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) == 0;
+}
+
+// Fills the file system that holds `directory`, then frees `room` bytes.
+void Fill(const QString& directory, qint64 room)
+{
+    QFile filler(QDir(directory).filePath(u"filler"_s));
+    filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.resize(qMax<qint64>(0, filler.size() - room));
+}
+
+TEST_F(ScheduleSave, AFullDiskKeepsTheOldFile)
+{
+    for (const qint64 room : {qint64(0), qint64(8192)}) {
+        const std::string answer = InChild([&] {
+            if (!MountPrivateTmpfs(directory.path(), "size=64k"))
+                return std::string("no mount");
+            PutFile(FilePath(), OldBytes);
+            Fill(directory.path(), room);
+            std::string shown = ShowScheduleReportingFailure(Designed, directory.path());
+            if (ReadFile(FilePath()) != OldBytes)
+                shown += ", old file changed";
+            if (Entries(directory.path()) != QStringList{u"filler"_s, ScheduleFileName})
+                shown += ", entries " + Entries(directory.path()).join(u' ').toStdString();
+            return shown;
+        });
+        if (answer == "no mount")
+            GTEST_SKIP() << "no private tmpfs can be mounted here; the file size limit test covers the write";
+        EXPECT_EQ(answer, "failure shown") << room << " bytes free";
+    }
+}
+
+// What can stand where hensai.csv goes, besides a regular file.
+enum class Special { Fifo, Folder, Socket };
+
+bool MakeSpecial(Special kind, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Special::Fifo:
+        return mkfifo(name.constData(), 0644) == 0;
+    case Special::Folder:
+        return QDir().mkpath(path);
+    case Special::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0); // kept open: the socket stays bound
+        return fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    }
+    return false;
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+mode_t TypeOf(const QString& path)
+{
+    return ModeOf(path) & S_IFMT;
+}
+
+TEST_F(ScheduleSave, OnlyARegularFileIsReplaced)
+{
+    const std::pair<Special, const char*> kinds[] = {
+        {Special::Fifo, "fifo"}, {Special::Folder, "folder"}, {Special::Socket, "socket"}};
+    for (const auto& [kind, name] : kinds) {
+        for (const bool throughLink : {false, true}) {
+            const QString folder = directory.filePath(QString::fromLatin1(name) + (throughLink ? u"-link"_s : u""_s));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString path = QDir(folder).filePath(ScheduleFileName);
+            const QString special = throughLink ? folder + u".target"_s : path;
+            ASSERT_TRUE(MakeSpecial(kind, special)) << name;
+            if (throughLink) {
+                ASSERT_TRUE(QFile::link(special, path));
+            }
+            const mode_t before = TypeOf(path);
+            const mode_t specialBefore = TypeOf(special);
+
+            EXPECT_FALSE(WriteScheduleFile(u"new\r\n"_s, folder)) << name << " link " << throughLink;
+            EXPECT_EQ(TypeOf(path), before) << name << " link " << throughLink;
+            EXPECT_EQ(TypeOf(special), specialBefore) << name << " link " << throughLink;
+            EXPECT_EQ(Entries(folder), QStringList{ScheduleFileName}) << name << " link " << throughLink;
+        }
+    }
+}
+
+TEST_F(ScheduleSave, AReadOnlyFileStaysEvenForRoot)
+{
+    ASSERT_TRUE(PutFile(FilePath(), OldBytes));
+    ASSERT_EQ(chmod(QFile::encodeName(FilePath()).constData(), 0444), 0);
+    MemoryFieldStore form = FormWith(Designed);
+    ShowSchedule(form, directory.path());
+    EXPECT_TRUE(form.text(hensaihyo).startsWith(Message::SaveFailed));
+    EXPECT_EQ(ReadFile(FilePath()), OldBytes);
+    EXPECT_EQ(ModeOf(FilePath()), S_IFREG | 0444);
+    EXPECT_EQ(Entries(directory.path()), QStringList{ScheduleFileName});
+}
+
+TEST_F(ScheduleSave, ALinkToARegularFileIsFollowed)
+{
+    const QString target = directory.filePath(u"kept-elsewhere.csv"_s);
+    ASSERT_TRUE(PutFile(target, OldBytes));
+    const QString folder = directory.filePath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString link = QDir(folder).filePath(ScheduleFileName);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    ASSERT_TRUE(WriteScheduleFile(u"new\r\n"_s, folder));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(target), QByteArray("new\r\n\r\n"));
+}
+
+} // namespace
