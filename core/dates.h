@@ -2,7 +2,6 @@
 
 #include "date.h"
 
-#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,20 +16,6 @@ int MonthOf(const Date& date);
 // Fails past 9999-12-31.
 Date AddMonth(const Date& date);
 
-// The date in the system locale's short form, the year always in full.
+// The date in the program's locale's short form (see ShortDatePattern), the
+// year always in full.
 QString DateText(const Date& date);
-
-// DateText appended to a text without a temporary string.
-void AppendDateText(QString& text, const Date& date);
-
-// DateText as ASCII into `out`, which has room for MaxDateTextLength
-// characters; gives the end of what it wrote, or nullptr for a locale that
-// writes dates with other characters (AppendDateText writes those). For
-// texts built in bulk.
-constexpr int MaxDateTextLength = 48;
-char* WriteDateText(char* out, const Date& date);
-
-// The short date pattern DateText uses for a locale: the locale's own with a
-// full year, or "yyyy/MM/dd" where the locale has none worth using (C, POSIX)
-// or its pattern holds a comma or a tab, which would break the CSV columns.
-QString ShortDatePattern(const QLocale& locale);

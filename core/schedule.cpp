@@ -23,6 +23,7 @@ struct ScheduleRun {
     Number previousBalance;
     int rowCount = 0;
     QString scheduleText;
+    const DateFormatter* dates = &CurrentDateFormatter(); // the locale is looked up once a schedule
 };
 
 void ComputeFinalRow(ScheduleRun& run, WindowValues& kept)
@@ -53,7 +54,8 @@ bool AppendMonth(ScheduleRun& run, FieldStore& form)
         ComputeFinalRow(run, kept);
     else
         ComputeOrdinaryRow(run, kept);
-    AppendRow(run.scheduleText, kept.paymentDate, run.payment, run.principalPart, run.interest, kept.balance);
+    AppendRow(run.scheduleText, kept.paymentDate, run.payment, run.principalPart, run.interest, kept.balance,
+              *run.dates);
     if (bonusMonth)
         Step(run.payment, [&] { return Truncate(ToNumber(form.text(Text2))); });
     Step(kept.paymentDate, [&] { return AddMonth(kept.paymentDate); });

@@ -1,6 +1,5 @@
 #include "scheduletext.h"
 
-#include "dates.h"
 #include "conversions.h"
 #include "cp932.h"
 
@@ -16,14 +15,14 @@ void AppendHeader(QString& scheduleText)
 }
 
 void AppendRow(QString& scheduleText, const Date& paymentDate, Number payment, Number principalPart,
-               Number interest, Number balance)
+               Number interest, Number balance, const DateFormatter& dates)
 {
     // Written as ASCII and appended at once: a schedule has up to a thousand
     // rows. A date the locale writes with other characters goes first.
-    char row[MaxDateTextLength + 4 * MaxTextLength + 8];
-    char* end = WriteDateText(row, paymentDate);
+    char row[DateFormatter::MaxDateTextLength + 4 * MaxTextLength + 8];
+    char* end = dates.Write(row, paymentDate);
     if (!end) {
-        AppendDateText(scheduleText, paymentDate);
+        dates.Append(scheduleText, paymentDate);
         end = row;
     }
     const auto put = [&end](std::string_view separator, Number number) {

@@ -1,13 +1,21 @@
+#include "cp932.h"
+#include "dateformatter.h"
 #include "dates.h"
+#include "schedulefile.h"
 #include "steps.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 const Date NoDate{};
 
@@ -97,6 +105,44 @@ TEST(DateText, NeverHoldsACommaOrTab)
         const QString pattern = ShortDatePattern(locale);
         EXPECT_FALSE(pattern.contains(u',') || pattern.contains(u'\t')) << locale.name().toStdString();
         EXPECT_TRUE(pattern.contains(QStringLiteral("yyyy"))) << locale.name().toStdString();
+    }
+}
+
+// A schedule made under a locale shows the same date text in the view and in
+// hensai.csv: the locale's own form where code page 932 holds it as it is,
+// yyyy/MM/dd with ASCII digits where the locale writes other digits or
+// bidirectional marks.
+TEST(DateText, TheViewAndTheFileShowTheSameDate)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{u"LC_ALL=ja_JP.UTF-8"_s}, u"2007/01/28"_s},
+        {{u"LC_ALL=C"_s}, u"2007/01/28"_s},
+        {{u"LC_ALL=en_US.UTF-8"_s}, u"1/28/2007"_s},
+        {{u"LC_ALL=de_DE.UTF-8"_s}, u"28.01.2007"_s},
+        {{u"LC_ALL=th_TH.UTF-8"_s}, u"28/1/2007"_s},
+        {{u"LC_ALL=fa_IR.UTF-8"_s}, u"2007/01/28"_s},
+        {{u"LC_ALL=ar_EG.UTF-8"_s}, u"2007/01/28"_s},
+        {{u"LANG=en_US.UTF-8"_s, u"LC_TIME=ar_EG.UTF-8"_s}, u"2007/01/28"_s},
+        {{u"LANG=C.UTF-8"_s, u"LC_TIME=fa_IR.UTF-8"_s}, u"2007/1/28"_s}, // its pattern, C digits
+        {{u"LANG=C.UTF-8"_s, u"LC_TIME=de_DE.UTF-8"_s}, u"28.01.2007"_s},
+    };
+    for (const auto& [environment, date] : cases) {
+        const std::string name = environment.join(u' ').toStdString();
+        QTemporaryDir directory;
+        QProcess probe;
+        probe.setEnvironment(environment);
+        probe.start(QStringLiteral(SCHEDULE_PROBE), {directory.path()});
+        ASSERT_TRUE(probe.waitForFinished()) << name;
+        ASSERT_EQ(probe.exitCode(), 0) << name;
+
+        const QStringList view = QString::fromUtf8(probe.readAllStandardOutput()).split(u"\r\n"_s);
+        ASSERT_EQ(view.size(), 4) << name; // two header lines, one row, and the end
+        EXPECT_EQ(view[2], date + u"\t100\t\t100\t\t0\t0"_s) << name;
+        QFile file(QDir(directory.path()).filePath(ScheduleFileName));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        ASSERT_EQ(lines.size(), 5) << name;
+        EXPECT_EQ(lines[2], ToCp932(date).value() + ",100,100,0,0\r") << name;
     }
 }
 
