@@ -57,6 +57,11 @@ TEST(ToNumber, ReadsNumbersAndRejectsEverythingElse)
         {u"1,00", std::nullopt},
         {u"1,0000", std::nullopt},
         {u",100", std::nullopt},
+        {u"1000,000", std::nullopt},                   // a leading group of four
+        {u"1,000,00", std::nullopt},
+        {u"1,,000", std::nullopt},
+        {u"1,000,", std::nullopt},
+        {u"-1,000", -1000},
         {u"1.2.3", std::nullopt},
         {u"0x10", std::nullopt},
         {u"inf", std::nullopt},

@@ -84,6 +84,32 @@ TEST_F(Schedule, FinalFirstRowChargesNoInterest)
     EXPECT_EQ(Rows(), QStringList{u"2007/01/28\t100\t\t100\t\t0\t0"_s});
 }
 
+// The final row comes only when the balance left is below the instalment: a
+// balance equal to it is paid as an ordinary row with its own interest.
+TEST_F(Schedule, TheFinalRowComesOnlyBelowTheInstalment)
+{
+    struct Case {
+        const char* name;
+        QString months, loan;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"one yen below: final row", u"2.1"_s, u"501"_s,
+         {u"2007/01/28\t276\t\t226\t\t50\t275"_s, u"2007/02/28\t300\t\t275\t\t25\t0"_s}},
+        {"equal: ordinary row", u"2.1"_s, u"502"_s,
+         {u"2007/01/28\t276\t\t226\t\t50\t276"_s, u"2007/02/28\t276\t\t249\t\t27\t27"_s,
+          u"2007/03/28\t40\t\t27\t\t13\t0"_s}},
+        {"one yen above: ordinary row", u"3.1"_s, u"501"_s,
+         {u"2007/01/28\t195\t\t145\t\t50\t356"_s, u"2007/02/28\t195\t\t160\t\t35\t196"_s,
+          u"2007/03/28\t195\t\t176\t\t19\t20"_s, u"2007/04/28\t29\t\t20\t\t9\t0"_s}},
+    };
+    for (const Case& c : cases) {
+        Type(u"120"_s, u"0"_s, c.months, c.loan, u"0"_s);
+        Run();
+        EXPECT_EQ(Rows(), c.rows) << c.name;
+    }
+}
+
 TEST_F(Schedule, NoLoanGivesTheHeaderOnly)
 {
     Type(u"1.75"_s, u"35"_s, u"0"_s, u"0"_s, u"0"_s);
