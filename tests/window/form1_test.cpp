@@ -1,8 +1,8 @@
 #include "controltable.h"
 #include "designedtexts.h"
 #include "fieldnames.h"
-#include "form1.h"
 #include "messages.h"
+#include "shownform.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +21,7 @@ namespace {
 using namespace Field;
 using namespace Qt::StringLiterals;
 
-class Window : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(directory.isValid());
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.activateWindow(); // Xvfb has no window manager to do it
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    template <typename T = QWidget>
-    T* Control(const QString& name)
-    {
-        T* control = form.findChild<T*>(name);
-        EXPECT_TRUE(control) << name.toStdString();
-        return control;
-    }
-    void Click(const QString& button) { QTest::mouseClick(Control(button), Qt::LeftButton); }
-    void Type(const QString& field, const QString& text)
-    {
-        auto* edit = Control<QLineEdit>(field);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    QString FocusName() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-    QTemporaryDir directory;
-    Form1 form{directory.path()};
-};
+using Window = ShownForm;
 
 TEST_F(Window, StartsWithTheDesignedLayoutAndTexts)
 {
@@ -76,6 +47,21 @@ TEST_F(Window, AlignsResultsRightAndTheDateLeft)
         EXPECT_TRUE(Control<QLineEdit>(field)->alignment() & Qt::AlignRight) << field.toStdString();
     for (const QString& field : {Text9, Text10, Text11})
         EXPECT_TRUE(Control<QLineEdit>(field)->alignment() & Qt::AlignLeft) << field.toStdString();
+}
+
+// The result fields look different from the fields the user types into: the
+// colour inside each field, left of its right-aligned text.
+TEST_F(Window, ResultFieldsAreShadedUnlikeInputFields)
+{
+    const auto inside = [this](const QString& field) {
+        const QImage image = Control(field)->grab().toImage();
+        return image.pixelColor(4, image.height() / 2);
+    };
+    const QColor typed = inside(Text5_0);
+    for (const QString& field : {Text1_1, Text3, Text12, Text7})
+        EXPECT_EQ(inside(field), typed) << field.toStdString();
+    for (const QString& field : {Text2, Text4, Text6_1, Text8})
+        EXPECT_NE(inside(field), typed) << field.toStdString();
 }
 
 TEST_F(Window, TabWalksTheFocusableControlsInOrder)

@@ -65,6 +65,35 @@ TEST_F(PublisherLink, LinkLooksLikeALink)
     EXPECT_EQ(banner->pixmap().size(), QSize(200, 52));
 }
 
+// Only a left press released inside the name or the banner is a click.
+TEST_F(PublisherLink, OnlyALeftClickInsideOpensThePage)
+{
+    form.resize(form.width(), 470); // the banner shows only in a taller window
+    QTest::qWait(50);
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        QPoint release;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"left", Qt::LeftButton, {5, 5}, true},
+        {"right", Qt::RightButton, {5, 5}, false},
+        {"middle", Qt::MiddleButton, {5, 5}, false},
+        {"left, released above", Qt::LeftButton, {5, -3}, false},
+        {"left, released to the right", Qt::LeftButton, {400, 5}, false},
+    };
+    for (const QString& control : {u"Label7"_s, u"Picture1"_s}) {
+        QWidget* widget = form.findChild<QWidget*>(control);
+        for (const Case& c : cases) {
+            recorder.opened.clear();
+            QTest::mousePress(widget, c.button, {}, QPoint(5, 5));
+            QTest::mouseRelease(widget, c.button, {}, c.release);
+            EXPECT_EQ(recorder.opened.size(), c.opens ? 1 : 0) << control.toStdString() << ": " << c.name;
+        }
+    }
+}
+
 TEST_F(PublisherLink, APressThatLeavesTheLabelIsNoClick)
 {
     QWidget* label = form.findChild<QWidget*>(u"Label7"_s);
