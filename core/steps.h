@@ -22,9 +22,8 @@ void Step(Body&& body)
     }
 }
 
-// This form stores into a kept value. The value is stored only once it is
-// complete; never write `target = Compute()` inside a step body instead: GCC 12
-// drops the target's old value when Compute() throws.
+// This form stores into a kept value, and only once the value is complete,
+// so a failed computation leaves the target exactly as it was.
 template <typename T, typename Compute>
 void Step(T& target, Compute&& compute)
 {

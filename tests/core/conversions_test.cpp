@@ -140,8 +140,10 @@ TEST(ToSmallInt, RoundsHalfToEvenWithinSixteenBits)
         {"-32768", -32768}, {"-32769", std::nullopt}, {"1e9", std::nullopt}, {"", std::nullopt},
         {"x", std::nullopt},
     };
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(Attempt([&] { return ToSmallInt(QString::fromLatin1(text)); }), value) << text;
+    for (const auto& [text, value] : cases) {
+        const QString field = QString::fromLatin1(text);
+        EXPECT_EQ(Attempt([&field] { return ToSmallInt(field); }), value) << text;
+    }
 }
 
 TEST(Pmt, MatchesSpreadsheetPmt)
@@ -163,8 +165,11 @@ TEST(Pmt, FailsWithoutAFiniteResult)
         {1e300, 1e10, -1}, // the growth factor overflows
         {-2, 0.5, -100},   // negative base to a fractional power
     };
-    for (const auto& [rate, periods, presentValue] : cases)
-        EXPECT_FALSE(Attempt([&] { return Pmt(rate, periods, presentValue); })) << rate << " " << periods;
+    for (const auto& [rate, periods, presentValue] : cases) {
+        EXPECT_FALSE(Attempt([rate = rate, periods = periods, presentValue = presentValue] {
+            return Pmt(rate, periods, presentValue);
+        })) << rate << " " << periods;
+    }
 }
 
 TEST(Step, FailedStepStoresNothingAndLaterStepsRun)

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "publisherurl.h"
+#include "testlocale.h"
 
 #include <gtest/gtest.h>
 
@@ -69,5 +70,6 @@ int main(int argc, char** argv)
     fakeBin = &bin;
     InstallRecordingOpener();
     QApplication app(argc, argv);
+    PinTestLocale();
     return RUN_ALL_TESTS();
 }

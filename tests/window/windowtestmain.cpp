@@ -1,3 +1,5 @@
+#include "testlocale.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,5 +13,6 @@ int main(int argc, char** argv)
     std::optional<QApplication> app;
     if (!GTEST_FLAG_GET(list_tests))
         app.emplace(argc, argv);
+    PinTestLocale();
     return RUN_ALL_TESTS();
 }
