@@ -50,7 +50,7 @@ void BM_ShowSchedule1000(benchmark::State& state)
     QTemporaryDir directory;
     MemoryFieldStore form = LongestSchedule();
     for (auto _ : state)
-        ShowSchedule(form, directory.path());
+        ShowSchedule(form, {directory.path()});
 }
 BENCHMARK(BM_ShowSchedule1000)->Unit(benchmark::kMicrosecond);
 

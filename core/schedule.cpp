@@ -119,13 +119,13 @@ std::optional<QString> MakeSchedule(FieldStore& form)
     return run.scheduleText;
 }
 
-void ShowSchedule(FieldStore& form, const QString& directory)
+void ShowSchedule(FieldStore& form, const QStringList& folders)
 {
     const std::optional<QString> scheduleText = MakeSchedule(form);
     if (!scheduleText)
         return;
     form.setText(hensaihyo, *scheduleText);
-    if (!WriteScheduleFile(*scheduleText, directory)) {
+    if (!SaveScheduleFile(*scheduleText, folders)) {
         pendingError = static_cast<int>(StepError::FileAccess);
         form.setText(hensaihyo, Message::SaveFailed + *scheduleText);
     }

@@ -3,6 +3,7 @@
 #include "fieldstore.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,5 +20,5 @@ constexpr int MaxScheduleRows = 1000;
 std::optional<QString> MakeSchedule(FieldStore& form);
 
 // The "返済票表示→" command: makes the schedule, shows it in the schedule view
-// and writes it as hensai.csv into `directory`.
-void ShowSchedule(FieldStore& form, const QString& directory);
+// and saves it as hensai.csv into the first of `folders` that can take it.
+void ShowSchedule(FieldStore& form, const QStringList& folders);

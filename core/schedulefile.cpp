@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // An existing hensai.csv is replaced only when it is a regular file (after
@@ -49,4 +51,11 @@ bool WriteScheduleFile(const QString& scheduleText, const QString& directory)
         return false; // the old file stays; the temporary one goes with `file`
     }
     return file.commit() && file.error() == QFileDevice::NoError;
+}
+
+bool SaveScheduleFile(const QString& scheduleText, const QStringList& folders)
+{
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        return !folder.isEmpty() && QDir().mkpath(folder) && WriteScheduleFile(scheduleText, folder);
+    });
 }

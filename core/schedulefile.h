@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 inline const QString ScheduleFileName = QStringLiteral("hensai.csv");
 
@@ -9,3 +10,9 @@ inline const QString ScheduleFileName = QStringLiteral("hensai.csv");
 // the old file is replaced in one move, and only if it is a writable regular
 // file. False when the schedule could not be saved.
 bool WriteScheduleFile(const QString& scheduleText, const QString& directory);
+
+// Saves the schedule into the first of the folders that can take it, making
+// a missing folder first: the program's own folder, then the user's documents
+// folder when a system-wide install cannot write beside the program. False
+// when none could.
+bool SaveScheduleFile(const QString& scheduleText, const QStringList& folders);

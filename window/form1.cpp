@@ -13,11 +13,15 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
-Form1::Form1(const QString& scheduleDirectory, QWidget* parent)
-    : QWidget(parent),
-      scheduleDirectory_(scheduleDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : scheduleDirectory)
+QStringList Form1::DefaultScheduleFolders()
+{
+    return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+}
+
+Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(parent), scheduleFolders_(scheduleFolders)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ヌモリカ"));
@@ -80,7 +84,7 @@ QWidget* Form1::CreateButton(const ControlDesign& design)
     if (design.name == QLatin1String("Command1"))
         connect(button, &QPushButton::clicked, this, [this] { Calculate(*this); });
     else
-        connect(button, &QPushButton::clicked, this, [this] { ShowSchedule(*this, scheduleDirectory_); });
+        connect(button, &QPushButton::clicked, this, [this] { ShowSchedule(*this, scheduleFolders_); });
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "fieldstore.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
@@ -16,9 +17,12 @@ class Form1 : public QWidget, public FieldStore {
     Q_OBJECT
 
 public:
-    // hensai.csv is written into scheduleDirectory: by default the folder that
-    // holds the executable.
-    explicit Form1(const QString& scheduleDirectory = QString(), QWidget* parent = nullptr);
+    // hensai.csv is saved into the first of scheduleFolders that can take it:
+    // by default the folder that holds the executable, then the user's
+    // documents folder.
+    explicit Form1(const QStringList& scheduleFolders = DefaultScheduleFolders(), QWidget* parent = nullptr);
+
+    static QStringList DefaultScheduleFolders();
 
     QString text(const QString& field) const override;
     void setText(const QString& field, const QString& text) override;
@@ -36,7 +40,7 @@ private:
     QWidget* CreateBanner(const ControlDesign& design);
     QWidget* CreateScheduleView(const ControlDesign& design);
 
-    QString scheduleDirectory_;
+    QStringList scheduleFolders_;
     QHash<QString, QLineEdit*> fields_;
     ScheduleView* hensaihyo_ = nullptr;
     WindowValues values_;

@@ -156,7 +156,7 @@ TEST(AnyInput, NeverCrashesAndShowsOnlyWhatTheProgramSays)
         const QString view = form.text(hensaihyo);
         EXPECT_TRUE(view == Message::ScheduleTitle || view == Message::BonusLimit) << shown;
 
-        ShowSchedule(form, directory.path());
+        ShowSchedule(form, {directory.path()});
         CheckResults(form, shown);
         CheckScheduleAndFile(form, csvPath, shown);
     }

@@ -1,7 +1,40 @@
 #include "childprocess.h"
 
+#include <fstream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+bool Put(const char* path, const std::string& text)
+{
+    std::ofstream file(path);
+    return bool(file << text);
+}
+
+} // namespace
+
+bool MountPrivateTmpfs(const char* path, const char* options)
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(getuid());
+        const std::string gid = std::to_string(getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        Put("/proc/self/setgroups", "deny");
+        Put("/proc/self/uid_map", "0 " + uid + " 1");
+        Put("/proc/self/gid_map", "0 " + gid + " 1");
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && mount("tmpfs", path, "tmpfs", 0, options) == 0;
+}
+
+bool MakeReadOnly(const char* path)
+{
+    return mount(nullptr, path, nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
 
 std::string InChild(const std::function<std::string()>& body)
 {

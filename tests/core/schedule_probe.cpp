@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     form.setText(Field::Text12, QStringLiteral("1"));
     form.setText(Field::Text5_0, QStringLiteral("100"));
     form.setText(Field::Text7, QStringLiteral("0"));
-    ShowSchedule(form, QString::fromLocal8Bit(argv[1]));
+    ShowSchedule(form, {QString::fromLocal8Bit(argv[1])});
     const QByteArray view = form.text(Field::hensaihyo).toUtf8();
     return std::fwrite(view.constData(), 1, view.size(), stdout) == size_t(view.size()) ? 0 : 1;
 }

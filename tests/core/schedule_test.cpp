@@ -34,7 +34,7 @@ protected:
         form.setText(Text10, month);
         form.setText(Text11, day);
     }
-    void Run() { ShowSchedule(form, directory.path()); }
+    void Run() { ShowSchedule(form, {directory.path()}); }
     QString View() const { return form.text(hensaihyo); }
     QStringList Rows() const
     {

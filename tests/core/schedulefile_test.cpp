@@ -64,7 +64,7 @@ TEST_F(ScheduleFile, HoldsTheExactBytes)
     form.setText(u"Text12"_s, u"2"_s);
     form.setText(u"Text5(0)"_s, u"100"_s);
     form.setText(u"Text7"_s, u"0"_s);
-    ShowSchedule(form, directory.path());
+    ShowSchedule(form, {directory.path()});
     EXPECT_EQ(ReadFile(FilePath()),
               HeaderLine + RuleLine + "2007/01/28,50,49,1,51\r\n2007/02/28,50,50,0,1\r\n2007/03/28,1,1,0,0\r\n\r\n");
 }

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "schedule.h"
 #include "schedulefile.h"
+#include "scheduletext.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ MemoryFieldStore FormWith(const Inputs& inputs)
 std::string ShowScheduleReportingFailure(const Inputs& inputs, const QString& directory)
 {
     MemoryFieldStore form = FormWith(inputs);
-    ShowSchedule(form, directory);
+    ShowSchedule(form, {directory});
     MemoryFieldStore unsaved = FormWith(inputs);
     const QString expected = Message::SaveFailed + MakeSchedule(unsaved).value_or(QString());
     return form.text(hensaihyo) == expected ? "failure shown" : "no failure shown";
@@ -103,22 +104,6 @@ TEST_F(ScheduleSave, AWriteThatFailsPartwayKeepsTheOldFile)
     }
 }
 
-// Gives the child a tmpfs of its own at `path`; false where it may not mount.
-bool MountPrivateTmpfs(const QString& path, const char* options)
-{
-    if (unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = getuid();
-        const gid_t gid = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return false;
-        PutFile(u"/proc/self/setgroups"_s, "deny");
-        PutFile(u"/proc/self/uid_map"_s, QByteArray("0 ") + QByteArray::number(uid) + " 1");
-        PutFile(u"/proc/self/gid_map"_s, QByteArray("0 ") + QByteArray::number(gid) + " 1");
-    }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-        && mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) == 0;
-}
-
 // Fills the file system that holds `directory`, then frees `room` bytes.
 void Fill(const QString& directory, qint64 room)
 {
@@ -134,7 +119,7 @@ TEST_F(ScheduleSave, AFullDiskKeepsTheOldFile)
 {
     for (const qint64 room : {qint64(0), qint64(8192)}) {
         const std::string answer = InChild([&] {
-            if (!MountPrivateTmpfs(directory.path(), "size=64k"))
+            if (!MountPrivateTmpfs(QFile::encodeName(directory.path()).constData(), "size=64k"))
                 return std::string("no mount");
             PutFile(FilePath(), OldBytes);
             Fill(directory.path(), room);
@@ -216,11 +201,67 @@ TEST_F(ScheduleSave, AReadOnlyFileStaysEvenForRoot)
     ASSERT_TRUE(PutFile(FilePath(), OldBytes));
     ASSERT_EQ(chmod(QFile::encodeName(FilePath()).constData(), 0444), 0);
     MemoryFieldStore form = FormWith(Designed);
-    ShowSchedule(form, directory.path());
+    ShowSchedule(form, {directory.path()});
     EXPECT_TRUE(form.text(hensaihyo).startsWith(Message::SaveFailed));
     EXPECT_EQ(ReadFile(FilePath()), OldBytes);
     EXPECT_EQ(ModeOf(FilePath()), S_IFREG | 0444);
     EXPECT_EQ(Entries(directory.path()), QStringList{ScheduleFileName});
+}
+
+// A folder beside the program that cannot take the file (a system-wide
+// install) sends it to the documents folder; with both read-only, even for
+// root, the view says so and the old file stays.
+TEST_F(ScheduleSave, AnUnwritableProgramFolderSavesIntoTheDocumentsFolder)
+{
+    const QString program = directory.filePath(u"bin"_s);
+    const QString documents = directory.filePath(u"home/ドキュメント"_s); // made on the way
+    ASSERT_TRUE(QDir().mkpath(program));
+    MemoryFieldStore unsaved = FormWith(Designed);
+    const QString schedule = MakeSchedule(unsaved).value();
+
+    const std::string answer = InChild([&] {
+        const QByteArray programPath = QFile::encodeName(program);
+        if (!MountPrivateTmpfs(programPath.constData(), "size=1m") || !MakeReadOnly(programPath.constData()))
+            return std::string("no mount");
+        MemoryFieldStore form = FormWith(Designed);
+        ShowSchedule(form, {program, documents});
+        std::string result = form.text(hensaihyo) == schedule ? "shown" : "not shown";
+        if (!Entries(program).isEmpty())
+            result += ", written beside the program";
+        return result;
+    });
+    if (answer == "no mount")
+        GTEST_SKIP() << "no read-only tmpfs can be mounted here";
+    EXPECT_EQ(answer, "shown");
+    EXPECT_EQ(ReadFile(QDir(documents).filePath(ScheduleFileName)), CsvBytes(schedule).value());
+}
+
+TEST_F(ScheduleSave, NoWritableFolderShowsTheFailureAndKeepsTheOldFile)
+{
+    const QString program = directory.filePath(u"bin"_s);
+    const QString documents = directory.filePath(u"Documents"_s);
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const std::string answer = InChild([&] {
+        const QByteArray programPath = QFile::encodeName(program);
+        const QByteArray documentsPath = QFile::encodeName(documents);
+        if (!MountPrivateTmpfs(programPath.constData(), "size=1m"))
+            return std::string("no mount");
+        if (mount("tmpfs", documentsPath.constData(), "tmpfs", 0, "size=1m") != 0)
+            return std::string("no mount");
+        PutFile(QDir(documents).filePath(ScheduleFileName), OldBytes);
+        if (!MakeReadOnly(programPath.constData()) || !MakeReadOnly(documentsPath.constData()))
+            return std::string("no mount");
+        MemoryFieldStore form = FormWith(Designed);
+        ShowSchedule(form, {program, documents});
+        std::string result = form.text(hensaihyo).startsWith(Message::SaveFailed) ? "failure shown" : "no failure shown";
+        if (ReadFile(QDir(documents).filePath(ScheduleFileName)) != OldBytes)
+            result += ", old file changed";
+        return result;
+    });
+    if (answer == "no mount")
+        GTEST_SKIP() << "no read-only tmpfs can be mounted here";
+    EXPECT_EQ(answer, "failure shown");
 }
 
 TEST_F(ScheduleSave, ALinkToARegularFileIsFollowed)

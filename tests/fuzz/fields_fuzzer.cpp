@@ -60,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         form.setText(field, QString::fromUtf8(NextField(input)));
     }
     Calculate(form);
-    ShowSchedule(form, directory.path());
+    ShowSchedule(form, {directory.path()});
     return 0;
 }

@@ -49,7 +49,7 @@ QStringList Recorded()
 TEST(DesktopOpener, ReceivesThePublishersUrlOncePerClick)
 {
     QTemporaryDir directory;
-    Form1 form(directory.path());
+    Form1 form(QStringList{directory.path()});
     form.resize(form.width(), 470);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -41,7 +41,7 @@ protected:
 
     UrlRecorder recorder;
     QTemporaryDir directory;
-    Form1 form{directory.path()};
+    Form1 form{QStringList{directory.path()}};
 };
 
 TEST_F(PublisherLink, NameAndBannerEachOpenThePublishersPage)

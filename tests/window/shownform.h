@@ -43,5 +43,5 @@ protected:
     }
 
     QTemporaryDir directory;
-    Form1 form{directory.path()};
+    Form1 form{QStringList{directory.path()}};
 };
