@@ -27,6 +27,13 @@ struct ControlDesign {
 // Every control, in tab order.
 const QList<ControlDesign>& ControlTable();
 
+// A caption and the field it names, for screen readers.
+struct CaptionOf {
+    QString label;
+    QString field;
+};
+const QList<CaptionOf>& Captions();
+
 // Twips to logical pixels: 15 twips make one pixel at 96 dots per inch.
 constexpr int TwipsPerPixel = 15;
 QRect ToPixels(const QRect& twips);

@@ -9,6 +9,7 @@
 #include "schedule.h"
 #include "scheduleview.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -21,10 +22,26 @@ QStringList Form1::DefaultScheduleFolders()
     return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
 }
 
+namespace {
+
+// A plain QWidget is announced as an unnamed filler; the program's window is
+// a window, named by its caption.
+QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView("Form1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(parent), scheduleFolders_(scheduleFolders)
 {
+    static const bool accessibleWindow = (QAccessible::installFactory(AccessibleForm1), true);
+    Q_UNUSED(accessibleWindow);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ヌモリカ"));
+    setAccessibleName(windowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/numorika.png")));
     resize(ToPixels(ClientTwips).size());
 
@@ -34,6 +51,8 @@ Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(pare
         control->setObjectName(design.name);
         control->setGeometry(ToPixels(design.twips));
     }
+    for (const CaptionOf& caption : Captions())
+        findChild<QLabel*>(caption.label)->setBuddy(fields_.value(caption.field));
     fields_.value(Field::Text5_0)->setFocus();
 }
 
