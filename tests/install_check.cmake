@@ -5,7 +5,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PR
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(path bin/numorika share/applications/numorika.desktop share/pixmaps/numorika.png)
+foreach(path bin/numorika share/applications/numorika.desktop share/icons/hicolor/48x48/apps/numorika.png
+             share/icons/hicolor/scalable/apps/numorika.svg share/metainfo/jp.numorika.numorika.metainfo.xml
+             share/man/man1/numorika.1.gz share/doc/numorika/copyright share/doc/numorika/changelog.gz)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
