@@ -9,6 +9,12 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr bool IsWindows = true;
+#else
+constexpr bool IsWindows = false;
+#endif
+
 bool IsSet(const char* name)
 {
     const char* value = std::getenv(name);
@@ -43,8 +49,9 @@ std::string AsStarted(const char* program)
 
 int main(int argc, char* argv[])
 {
-    // Without a display Qt would abort with a long message; say plainly what to do.
-    if (!CanShowAWindow(argc, argv)) {
+    // Without a display Qt would abort with a long message; say plainly what
+    // to do. Windows always has one.
+    if (!IsWindows && !CanShowAWindow(argc, argv)) {
         std::fprintf(stderr,
                      "numorika: no display to show the window on; start it from a desktop, "
                      "or without one as: xvfb-run %s\n",

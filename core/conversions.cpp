@@ -125,9 +125,14 @@ double ParseCNumber(QVarLengthArray<char, 64> ascii)
     if (std::from_chars(begin, ascii.constEnd(), value).ec == std::errc())
         return value;
     // Out of range: strtod tells overflow (inf) from underflow (0 or tiny).
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     ascii.append('\0');
+#ifdef _WIN32
+    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+    return _strtod_l(ascii.constData(), nullptr, cLocale);
+#else
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strtod_l(ascii.constData(), nullptr, cLocale);
+#endif
 }
 
 } // namespace

@@ -36,7 +36,15 @@ public:
     friend Number operator-(Number a) { return Number(-a.value_); }
     friend Number Power(Number base, Number exponent)
     {
+#ifdef _WIN32
+        // The Windows C runtime's pow is off by a few units in the last
+        // place; the x87 one, rounded once to double, gives what the Linux C
+        // library gives, so that both systems show the same instalments.
+        const long double power = std::pow(static_cast<long double>(base.value_), static_cast<long double>(exponent.value_));
+        return Checked(static_cast<double>(power));
+#else
         return Checked(std::pow(base.value_, exponent.value_));
+#endif
     }
 
     // Comparing never fails.

@@ -11,8 +11,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <iconv.h>
 #include <random>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
 
 namespace {
 
@@ -90,6 +95,16 @@ private:
     std::mt19937 random_;
 };
 
+#ifdef _WIN32
+QString FromCp932(const QByteArray& bytes)
+{
+    const int length = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.constData(), int(bytes.size()), nullptr, 0);
+    EXPECT_TRUE(length > 0 || bytes.isEmpty()) << "not code page 932";
+    std::wstring wide(size_t(length), L'\0');
+    MultiByteToWideChar(932, 0, bytes.constData(), int(bytes.size()), wide.data(), length);
+    return QString::fromWCharArray(wide.data(), length);
+}
+#else
 QString FromCp932(const QByteArray& bytes)
 {
     iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -103,6 +118,7 @@ QString FromCp932(const QByteArray& bytes)
     EXPECT_NE(result, size_t(-1)) << "not code page 932";
     return QString::fromUtf8(out.constData(), next - out.constData());
 }
+#endif
 
 bool IsNumberText(const QString& text)
 {

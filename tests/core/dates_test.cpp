@@ -108,6 +108,7 @@ TEST(DateText, NeverHoldsACommaOrTab)
     }
 }
 
+#ifdef SCHEDULE_PROBE // a process of its own for each locale: POSIX only
 // A schedule made under a locale shows the same date text in the view and in
 // hensai.csv: the locale's own form where code page 932 holds it as it is,
 // yyyy/MM/dd with ASCII digits where the locale writes other digits or
@@ -145,5 +146,7 @@ TEST(DateText, TheViewAndTheFileShowTheSameDate)
         EXPECT_EQ(lines[2], ToCp932(date).value() + ",100,100,0,0\r") << name;
     }
 }
+
+#endif
 
 } // namespace

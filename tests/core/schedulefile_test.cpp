@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -84,6 +86,7 @@ TEST_F(ScheduleFile, ARerunReplacesTheWholeFile)
     EXPECT_EQ(ReadFile(FilePath()), QByteArray("short\r\n\r\n"));
 }
 
+#ifndef _WIN32 // folder permissions as POSIX has them
 TEST_F(ScheduleFile, FailureLeavesTheOldFileWhole)
 {
     if (geteuid() == 0)
@@ -94,6 +97,7 @@ TEST_F(ScheduleFile, FailureLeavesTheOldFileWhole)
     QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadFile(FilePath()), QByteArray("old\r\n\r\n"));
 }
+#endif
 
 TEST_F(ScheduleFile, AMissingFolderIsAFailure)
 {

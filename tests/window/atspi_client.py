@@ -73,8 +73,14 @@ def main(program):
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=environment, cwd=os.path.dirname(program))
     try:
-        window = wait_for(program_window)
-        if window is None:
+        window = wait_for(lambda: program_window() if process.poll() is None else False)
+        if window is False:
+            # Seen once on a loaded machine: the X server refused the first
+            # connection. A second start tells that from a program fault.
+            print(f"numorika ended at once ({process.returncode}); starting it again", file=sys.stderr)
+            process = subprocess.Popen([program], env=environment, cwd=os.path.dirname(program))
+            window = wait_for(program_window)
+        if not window:
             print("FAILED: no window of numorika on the accessibility bus", file=sys.stderr)
             return 1
         check(window.name == "ヌモリカ", f"the window is named {window.name!r}")

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# On an X display: starts the given program (numorika, or wine numorika.exe),
+# waits for its window, presses 計算 and then 返済票表示→ with xdotool as a
+# user would, saves a screenshot to the file named first, and ends the program.
+set -euo pipefail
+screenshot=$1
+shift
+"$@" &
+program=$!
+window=
+for _ in $(seq 300); do # Wine may first update its prefix
+  window=$(xdotool search --onlyvisible --name '^ヌモリカ$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "no window named ヌモリカ" >&2; kill "$program"; exit 1; }
+sleep 1
+# Buttons by their designed places in the client area: 計算, then 返済票表示→.
+xdotool mousemove --window "$window" 128 136 click 1
+sleep 1
+xdotool mousemove --window "$window" 292 176 click 1
+sleep 2
+import -window "$window" "$screenshot"
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
