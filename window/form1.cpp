@@ -2,6 +2,7 @@
 
 #include "calculation.h"
 #include "clicklabel.h"
+#include "commandguard.h"
 #include "controltable.h"
 #include "designedtexts.h"
 #include "fieldnames.h"
@@ -101,9 +102,10 @@ QWidget* Form1::CreateButton(const ControlDesign& design)
     auto* button = new QPushButton(design.caption, this);
     button->setAutoDefault(false);
     if (design.name == QLatin1String("Command1"))
-        connect(button, &QPushButton::clicked, this, [this] { Calculate(*this); });
+        connect(button, &QPushButton::clicked, this, [this] { RunGuarded(*this, [this] { Calculate(*this); }); });
     else
-        connect(button, &QPushButton::clicked, this, [this] { ShowSchedule(*this, scheduleFolders_); });
+        connect(button, &QPushButton::clicked, this,
+                [this] { RunGuarded(*this, [this] { ShowSchedule(*this, scheduleFolders_); }); });
     return button;
 }
 
