@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <optional>
 
 namespace {
@@ -85,8 +86,10 @@ TEST(ToNumber, ReadsPointAsDecimalPointUnderAnyLocale)
 {
     const char* previous = setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE locale not installed";
+    // A decimal comma, as Linux and Windows name it.
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8") && !setlocale(LC_NUMERIC, "German_Germany.1252"))
+        GTEST_SKIP() << "no German locale installed";
+    ASSERT_EQ(*localeconv()->decimal_point, ',');
     EXPECT_EQ(Parsed(QStringLiteral("1.75")), 1.75);
     EXPECT_EQ(ToText(0.25), QStringLiteral("0.25"));
     setlocale(LC_NUMERIC, saved.c_str());
