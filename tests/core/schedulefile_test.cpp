@@ -42,6 +42,8 @@ TEST(ScheduleText, CsvCollapsesTabPairsFromTheStart)
     EXPECT_EQ(CsvBytes(u"a\t\t\tb\t\t\t\tc\t"_s), QByteArray("a,,b,,c,\r\n"));
     // Tabs next to Japanese text, and text the code page cannot hold.
     EXPECT_EQ(CsvBytes(u"返\t\t済\tä"_s), QByteArray::fromHex("95d42c8dcf2c3f0d0a"));
+    // Nothing but double-byte characters: the most bytes a text can need.
+    EXPECT_EQ(CsvBytes(u"返済票"_s), QByteArray::fromHex("95d48dcf955b0d0a"));
 }
 
 TEST(Cp932, EncodesJapaneseAndMarksWhatItCannotHold)
@@ -49,6 +51,7 @@ TEST(Cp932, EncodesJapaneseAndMarksWhatItCannotHold)
     EXPECT_EQ(ToCp932(u"返済票"_s), QByteArray::fromHex("95d48dcf955b"));
     EXPECT_EQ(ToCp932(u"ﾎﾞｰﾅｽ"_s), QByteArray::fromHex("cedeb0c5bd"));
     EXPECT_EQ(ToCp932(u"aäb😀c"_s), QByteArray("a?b?c"));
+    EXPECT_EQ(ToCp932(u"a한b€c"_s), QByteArray("a?b?c")); // one mark for a three-byte UTF-8 character
     EXPECT_EQ(ToCp932(QString()), QByteArray());
 }
 
