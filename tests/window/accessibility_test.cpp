@@ -47,6 +47,7 @@ TEST_F(Accessible, ResultsAndTheScheduleAreReadOnly)
         EXPECT_TRUE(Of(field)->state().readOnly) << field.toStdString();
     for (const QString& field : {Text5_0, Text1_1, Text3, Text12, Text7, Text9, Text10, Text11})
         EXPECT_FALSE(Of(field)->state().readOnly) << field.toStdString();
+    EXPECT_EQ(Of(hensaihyo)->text(QAccessible::Name), u"返済票"_s);
 }
 
 // A screen reader's user sets the loan, presses 計算 and hears the instalment.
