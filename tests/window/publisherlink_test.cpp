@@ -91,6 +91,10 @@ TEST_F(PublisherLink, OnlyALeftClickInsideOpensThePage)
             QTest::mouseRelease(widget, c.button, {}, c.release);
             EXPECT_EQ(recorder.opened.size(), c.opens ? 1 : 0) << control.toStdString() << ": " << c.name;
         }
+        // A button pressed elsewhere and released here, after a click, is no second click.
+        recorder.opened.clear();
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(recorder.opened.isEmpty()) << control.toStdString() << ": a release alone";
     }
 }
 
