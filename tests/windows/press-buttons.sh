@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On an X display: starts the given program (numorika, or wine numorika.exe),
 # waits for its window, presses 計算 and then 返済票表示→ with xdotool as a
-# user would, saves a screenshot to the file named first, and ends the program.
+# user would, saves a screenshot to the file named first, clicks the
+# publisher's name, and ends the program.
 set -euo pipefail
 screenshot=$1
 shift
@@ -20,5 +21,7 @@ sleep 1
 xdotool mousemove --window "$window" 292 176 click 1
 sleep 2
 import -window "$window" "$screenshot"
+xdotool mousemove --window "$window" 730 376 click 1 # ズイレム
+sleep 3 # the browser is started on its own
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
