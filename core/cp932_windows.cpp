@@ -2,10 +2,6 @@
 
 #include <windows.h>
 
-// Windows converts with its own code page 932 table, the one the spreadsheet
-// programs reading hensai.csv use. Without best-fit mapping, a character the
-// code page cannot hold becomes "?", as the C library's converter writes it
-// on Linux.
 namespace {
 
 // Code page 932 holds nothing beyond the Basic Multilingual Plane. Windows
@@ -26,6 +22,10 @@ QString OneMarkPerCharacter(QStringView text)
 
 } // namespace
 
+// Windows converts with its own code page 932 table, the one the spreadsheet
+// programs reading hensai.csv use. Without best-fit mapping, a character the
+// code page cannot hold becomes "?", as the C library's converter writes it
+// on Linux.
 std::optional<QByteArray> ToCp932(QStringView text)
 {
     if (text.isEmpty())

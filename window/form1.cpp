@@ -38,8 +38,7 @@ QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object)
 
 Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(parent), scheduleFolders_(scheduleFolders)
 {
-    static const bool accessibleWindow = (QAccessible::installFactory(AccessibleForm1), true);
-    Q_UNUSED(accessibleWindow);
+    [[maybe_unused]] static const bool accessibleWindow = (QAccessible::installFactory(AccessibleForm1), true);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ヌモリカ"));
     setAccessibleName(windowTitle());

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # On an X display: starts the given program (numorika, or wine numorika.exe),
 # waits for its window, presses 計算 and then 返済票表示→ with xdotool as a
-# user would, saves a screenshot to the file named first, clicks the
-# publisher's name, and ends the program.
+# user would, and ends the program. Before that, --screenshot FILE saves the
+# window, and --link clicks the publisher's name.
+#   press-buttons.sh [--screenshot FILE] [--link] PROGRAM [ARGUMENT...]
 set -euo pipefail
-screenshot=$1
-shift
+screenshot=
+link=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screenshot) screenshot=$2; shift 2 ;;
+    --link) link=true; shift ;;
+    *) break ;;
+  esac
+done
+
 "$@" &
 program=$!
 window=
@@ -20,8 +29,10 @@ xdotool mousemove --window "$window" 128 136 click 1
 sleep 1
 xdotool mousemove --window "$window" 292 176 click 1
 sleep 2
-import -window "$window" "$screenshot"
-xdotool mousemove --window "$window" 730 376 click 1 # ズイレム
-sleep 3 # the browser is started on its own
+[ -z "$screenshot" ] || import -window "$window" "$screenshot"
+if $link; then
+  xdotool mousemove --window "$window" 730 376 click 1 # ズイレム
+  sleep 3 # the browser is started on its own
+fi
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
