@@ -41,7 +41,6 @@ Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(pare
     [[maybe_unused]] static const bool accessibleWindow = (QAccessible::installFactory(AccessibleForm1), true);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ヌモリカ"));
-    setAccessibleName(windowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/numorika.png")));
     resize(ToPixels(ClientTwips).size());
 
