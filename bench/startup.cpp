@@ -1,3 +1,4 @@
+#include "application.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    PrepareApplication(app);
     Form1 form;
     QuitAfterFirstPaint quitter;
     form.installEventFilter(&quitter);

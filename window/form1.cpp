@@ -6,9 +6,11 @@
 #include "controltable.h"
 #include "designedtexts.h"
 #include "fieldnames.h"
+#include "fonts.h"
 #include "publisherurl.h"
 #include "schedule.h"
 #include "scheduleview.h"
+#include "textfit.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -52,6 +54,10 @@ Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(pare
     }
     for (const CaptionOf& caption : Captions())
         findChild<QLabel*>(caption.label)->setBuddy(fields_.value(caption.field));
+    // The layout is fixed, made for a 9-point Japanese gothic: a desktop font
+    // that the boxes cannot hold gives way to that one.
+    if (!AllTextsFit(*this))
+        setFont(DesignedInterfaceFont());
     fields_.value(Field::Text5_0)->setFocus();
 }
 
@@ -85,6 +91,8 @@ QWidget* Form1::CreateField(const ControlDesign& design)
     auto* field = new QLineEdit(InitialText(design.name), this);
     field->setAlignment((design.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     field->setAccessibleName(design.accessibleName);
+    if (design.kind == ControlKind::InputField)
+        field->setInputMethodHints(Qt::ImhFormattedNumbersOnly); // half-width digits from an input method
     if (design.kind == ControlKind::ResultField) {
         field->setReadOnly(true);
         QPalette shaded = field->palette();
@@ -127,7 +135,11 @@ QWidget* Form1::CreateLink(const ControlDesign& design)
 QWidget* Form1::CreateBanner(const ControlDesign& design)
 {
     auto* banner = new ClickLabel(this);
-    banner->setPixmap(QPixmap(QStringLiteral(":/banner.png")));
+    // Drawn from one vector source at 1x and 2x; the icon gives the one that
+    // fits the screen's device pixel ratio.
+    QIcon artwork(QStringLiteral(":/banner.png"));
+    artwork.addFile(QStringLiteral(":/banner@2x.png"));
+    banner->setPixmap(artwork.pixmap(QSize(200, 52), banner->devicePixelRatioF()));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setBackgroundRole(QPalette::Base); // the system's window colour
     banner->setAutoFillBackground(true);

@@ -1,22 +1,6 @@
 #include "scheduleview.h"
 
-#include <QFont>
-
-namespace {
-
-QFont ScheduleFont()
-{
-    QFont font;
-    // The designed font first, then the metric-compatible free one, then any
-    // Japanese gothic the system has.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
-    font.setPointSize(9);
-    return font;
-}
-
-} // namespace
+#include "fonts.h"
 
 ScheduleView::ScheduleView(QWidget* parent) : QPlainTextEdit(parent)
 {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,6 +63,33 @@ TEST_F(Window, ResultFieldsAreShadedUnlikeInputFields)
         EXPECT_EQ(inside(field), typed) << field.toStdString();
     for (const QString& field : {Text2, Text4, Text6_1, Text8})
         EXPECT_NE(inside(field), typed) << field.toStdString();
+}
+
+// An input method that honours hints types half-width digits into the
+// fields that take numbers; full-width text typed anyway is still taken.
+TEST_F(Window, NumberFieldsAskTheInputMethodForNumbers)
+{
+    const std::pair<QString, Qt::InputMethodHints> cases[] = {
+        {Text5_0, Qt::ImhFormattedNumbersOnly}, {Text1_1, Qt::ImhFormattedNumbersOnly},
+        {Text3, Qt::ImhFormattedNumbersOnly},   {Text12, Qt::ImhFormattedNumbersOnly},
+        {Text7, Qt::ImhFormattedNumbersOnly},   {Text9, Qt::ImhFormattedNumbersOnly},
+        {Text10, Qt::ImhFormattedNumbersOnly},  {Text11, Qt::ImhFormattedNumbersOnly},
+        {Text2, Qt::ImhNone},                   {Text4, Qt::ImhNone},
+        {Text6_1, Qt::ImhNone},                 {Text8, Qt::ImhNone},
+    };
+    for (const auto& [field, hints] : cases) {
+        Control(field)->setFocus();
+        QInputMethodQueryEvent query(Qt::ImHints); // what the input method asks
+        QApplication::sendEvent(Control(field), &query);
+        EXPECT_EQ(Qt::InputMethodHints(query.value(Qt::ImHints).toInt()), hints) << field.toStdString();
+    }
+    auto* loan = Control<QLineEdit>(Text5_0);
+    loan->setFocus();
+    loan->selectAll();
+    QInputMethodEvent commit; // as an input method hands over what was typed
+    commit.setCommitString(u"２４０"_s);
+    QApplication::sendEvent(loan, &commit);
+    EXPECT_EQ(form.text(Text5_0), u"２４０"_s);
 }
 
 TEST_F(Window, TabWalksTheFocusableControlsInOrder)

@@ -87,7 +87,8 @@ TEST_F(ScheduleViewShown, DrawsInAJapaneseGothicAtNinePoints)
     const QStringList gothics = {u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s};
     EXPECT_TRUE(gothics.contains(font.family())) << font.family().toStdString();
     EXPECT_EQ(font.pointSize(), 9);
-    EXPECT_TRUE(font.exactMatch() || font.family() == u"IPAPGothic"_s);
+    // The first family named is the one drawn: only installed ones are named.
+    EXPECT_EQ(font.family(), View()->document()->defaultFont().families().value(0));
 }
 
 // Every column starts on a tab stop, a stop every half inch, and every row's

@@ -1,3 +1,4 @@
+#include "application.h"
 #include "testlocale.h"
 
 #include <QApplication>
@@ -11,8 +12,10 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as the build does) needs no display.
     std::optional<QApplication> app;
-    if (!GTEST_FLAG_GET(list_tests))
+    if (!GTEST_FLAG_GET(list_tests)) {
         app.emplace(argc, argv);
+        PrepareApplication(*app);
+    }
     PinTestLocale();
     return RUN_ALL_TESTS();
 }

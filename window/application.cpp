@@ -1,0 +1,12 @@
+#include "application.h"
+
+#include <QGuiApplication>
+#include <QTranslator>
+
+void PrepareApplication(QCoreApplication& application)
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("numorika"));
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral(":/i18n/qtbase_ja.qm")))
+        QCoreApplication::installTranslator(translator);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+// The window's fonts, named by installed families only: a family the system
+// lacks would send fontconfig looking for fallbacks at start.
+
+// The candidates the system has, in the order given.
+QStringList InstalledFamilies(const QStringList& candidates);
+
+// The interface font the window was designed for: a 9-point proportional
+// Japanese gothic (MS UI Gothic on Windows, IPAPGothic on Linux).
+QFont DesignedInterfaceFont();
+
+// The schedule view's font: the designed MS PGothic where the system has it,
+// else a metric-compatible or other Japanese gothic, at 9 points.
+QFont ScheduleFont();
