@@ -30,7 +30,10 @@ QStringList InstalledFamilies(const QStringList& candidates)
 QFont DesignedInterfaceFont()
 {
 #ifdef Q_OS_WIN
-    return NinePointFont({QStringLiteral("MS UI Gothic"), QStringLiteral("Yu Gothic UI")});
+    // Windows names a font in the system's language: Wine lists the IPA
+    // gothic it finds through fontconfig as IPA Pゴシック.
+    return NinePointFont({QStringLiteral("MS UI Gothic"), QStringLiteral("Yu Gothic UI"), QStringLiteral("IPA Pゴシック"),
+                          QStringLiteral("IPAPGothic")});
 #else
     return NinePointFont({QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
                           QStringLiteral("Noto Sans CJK JP")});
@@ -40,5 +43,5 @@ QFont DesignedInterfaceFont()
 QFont ScheduleFont()
 {
     return NinePointFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+                          QStringLiteral("IPA Pゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
 }

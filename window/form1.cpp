@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "calculation.h"
+#include "captionroomstyle.h"
 #include "clicklabel.h"
 #include "commandguard.h"
 #include "controltable.h"
@@ -54,11 +55,23 @@ Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(pare
     }
     for (const CaptionOf& caption : Captions())
         findChild<QLabel*>(caption.label)->setBuddy(fields_.value(caption.field));
-    // The layout is fixed, made for a 9-point Japanese gothic: a desktop font
-    // that the boxes cannot hold gives way to that one.
     if (!AllTextsFit(*this))
-        setFont(DesignedInterfaceFont());
+        UseDesignedFont();
     fields_.value(Field::Text5_0)->setFocus();
+}
+
+// The layout is fixed, made for a 9-point Japanese gothic: a desktop font
+// that the boxes cannot hold gives way to that one. Each control gets it
+// itself, as a style's font for buttons or fields would win over the
+// window's; the schedule view keeps its own.
+void Form1::UseDesignedFont()
+{
+    const QFont designed = DesignedInterfaceFont();
+    setFont(designed);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != hensaihyo_)
+            control->setFont(designed);
+    }
 }
 
 QWidget* Form1::CreateControl(const ControlDesign& design)
@@ -106,6 +119,7 @@ QWidget* Form1::CreateField(const ControlDesign& design)
 QWidget* Form1::CreateButton(const ControlDesign& design)
 {
     auto* button = new QPushButton(design.caption, this);
+    button->setStyle(CaptionRoomStyle::Instance());
     button->setAutoDefault(false);
     if (design.name == QLatin1String("Command1"))
         connect(button, &QPushButton::clicked, this, [this] { RunGuarded(*this, [this] { Calculate(*this); }); });

@@ -39,6 +39,7 @@ private:
     QWidget* CreateLink(const ControlDesign& design);
     QWidget* CreateBanner(const ControlDesign& design);
     QWidget* CreateScheduleView(const ControlDesign& design);
+    void UseDesignedFont();
 
     QStringList scheduleFolders_;
     QHash<QString, QLineEdit*> fields_;

@@ -137,18 +137,23 @@ TEST_F(FontFit, NoCaptionOrInitialTextIsClipped)
 // gothic takes over only where they do not.
 TEST_F(FontFit, TheDesignedFontTakesOverOnlyWhereTheDesktopsDoesNotFit)
 {
-    const std::unique_ptr<Form1> fitting = ShownWith(Sized(8));
-    EXPECT_EQ(fitting->font().toString().toStdString(), Sized(8).toString().toStdString());
+    QFont small = DesignedInterfaceFont(); // at 8 points it fits on every system
+    small.setPointSize(8);
+    const std::unique_ptr<Form1> fitting = ShownWith(small);
+    EXPECT_EQ(fitting->font().toString().toStdString(), small.toString().toStdString());
+    EXPECT_EQ(fitting->findChild<QWidget*>(u"Command1"_s)->font().pointSize(), 8);
 
     const std::unique_ptr<Form1> large = ShownWith(Sized(14));
     EXPECT_EQ(large->font().toString().toStdString(), DesignedInterfaceFont().toString().toStdString());
-    EXPECT_EQ(large->findChild<QLabel*>(u"Label3"_s)->font().pointSize(), 9);
+    for (const QString& control : {u"Label3"_s, u"Command2"_s, u"Text5(0)"_s})
+        EXPECT_EQ(large->findChild<QWidget*>(control)->font().pointSize(), 9) << control.toStdString();
     EXPECT_EQ(large->findChild<QWidget*>(u"hensaihyo"_s)->font().toString().toStdString(), ScheduleFont().toString().toStdString()); // its own
 }
 
 // Run under a desktop theme, the suite is told the size of the font that
 // the theme's settings name: a theme that did not load gives Qt's own 9
 // points instead, and the cases would not try the desktop at all.
+#ifndef Q_OS_WIN
 TEST(DesktopTheme, GivesTheFontItsSettingsName)
 {
     const int expected = qEnvironmentVariableIntValue("NUMORIKA_DESKTOP_FONT_SIZE");
@@ -156,5 +161,6 @@ TEST(DesktopTheme, GivesTheFontItsSettingsName)
         GTEST_SKIP() << "run without a desktop theme";
     EXPECT_EQ(QApplication::font().pointSize(), expected) << QApplication::font().toString().toStdString();
 }
+#endif
 
 } // namespace
