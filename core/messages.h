@@ -20,6 +20,13 @@ inline const QString ErrorLine = ErrorMark + CrLf;
 inline const QString BonusLimit =
     ErrorMark + CrLf + QStringLiteral("ボーナス払いは借入額の５０％以内です。");
 
+// Put before the schedule when hensai.csv was saved elsewhere than beside
+// the program, naming the folder as the user knows it.
+inline QString SavedIn(const QString& folder)
+{
+    return QStringLiteral("hensai.csv を ") + folder + QStringLiteral(" に保存しました。") + CrLf;
+}
+
 // Put before the schedule when hensai.csv could not be saved.
 inline const QString SaveFailed =
     ErrorMark + CrLf + QStringLiteral("hensai.csv に保存できませんでした。") + CrLf;

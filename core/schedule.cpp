@@ -7,7 +7,10 @@
 #include "messages.h"
 #include "schedulefile.h"
 #include "scheduletext.h"
+#include "shownfolder.h"
 #include "steps.h"
+
+#include <QDir>
 
 using namespace Field;
 
@@ -119,14 +122,20 @@ std::optional<QString> MakeSchedule(FieldStore& form)
     return run.scheduleText;
 }
 
-void ShowSchedule(FieldStore& form, const QStringList& folders)
+ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders)
 {
     const std::optional<QString> scheduleText = MakeSchedule(form);
     if (!scheduleText)
-        return;
+        return {};
     form.setText(hensaihyo, *scheduleText);
-    if (!SaveScheduleFile(*scheduleText, folders)) {
+    const std::optional<qsizetype> saved = SaveScheduleFile(*scheduleText, folders);
+    if (!saved) {
         pendingError = static_cast<int>(StepError::FileAccess);
         form.setText(hensaihyo, Message::SaveFailed + *scheduleText);
+        return {true, {}};
     }
+    const QString folder = folders[*saved];
+    if (*saved > 0) // the fall-back is the program's own choice: say where it went
+        form.setText(hensaihyo, Message::SavedIn(FolderAsUserKnowsIt(folder)) + *scheduleText);
+    return {true, QDir(folder).absoluteFilePath(ScheduleFileName)};
 }

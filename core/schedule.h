@@ -19,6 +19,15 @@ constexpr int MaxScheduleRows = 1000;
 // when the command ends early with a message in the schedule view.
 std::optional<QString> MakeSchedule(FieldStore& form);
 
+// What the "返済票表示→" command left: whether the view shows a schedule, and
+// the hensai.csv it saved, by its full path (empty when it saved none).
+struct ScheduleOutcome {
+    bool shown = false;
+    QString savedFile;
+};
+
 // The "返済票表示→" command: makes the schedule, shows it in the schedule view
 // and saves it as hensai.csv into the first of `folders` that can take it.
-void ShowSchedule(FieldStore& form, const QStringList& folders);
+// Saved into any folder but the first (the program's own), the view says
+// where above the schedule; not saved at all, it says that instead.
+ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders);

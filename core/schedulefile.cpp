@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
-
 namespace {
 
 // An existing hensai.csv is replaced only when it is a regular file (after
@@ -53,9 +51,12 @@ bool WriteScheduleFile(const QString& scheduleText, const QString& directory)
     return file.commit() && file.error() == QFileDevice::NoError;
 }
 
-bool SaveScheduleFile(const QString& scheduleText, const QStringList& folders)
+std::optional<qsizetype> SaveScheduleFile(const QString& scheduleText, const QStringList& folders)
 {
-    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
-        return !folder.isEmpty() && QDir().mkpath(folder) && WriteScheduleFile(scheduleText, folder);
-    });
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString& folder = folders[i];
+        if (!folder.isEmpty() && QDir().mkpath(folder) && WriteScheduleFile(scheduleText, folder))
+            return i;
+    }
+    return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 inline const QString ScheduleFileName = QStringLiteral("hensai.csv");
 
 // Writes the schedule as hensai.csv (code page 932) into the directory. The
@@ -13,6 +15,6 @@ bool WriteScheduleFile(const QString& scheduleText, const QString& directory);
 
 // Saves the schedule into the first of the folders that can take it, making
 // a missing folder first: the program's own folder, then the user's documents
-// folder when a system-wide install cannot write beside the program. False
-// when none could.
-bool SaveScheduleFile(const QString& scheduleText, const QStringList& folders);
+// folder when a system-wide install cannot write beside the program. Gives
+// the index of the folder that took it; nothing when none could.
+std::optional<qsizetype> SaveScheduleFile(const QString& scheduleText, const QStringList& folders);

@@ -6,6 +6,7 @@
 #include "commandguard.h"
 #include "controltable.h"
 #include "designedtexts.h"
+#include "documentsfolder.h"
 #include "fieldnames.h"
 #include "fonts.h"
 #include "publisherurl.h"
@@ -18,12 +19,11 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 
 QStringList Form1::DefaultScheduleFolders()
 {
-    return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    return {QCoreApplication::applicationDirPath(), DocumentsFolder()};
 }
 
 namespace {
@@ -122,11 +122,27 @@ QWidget* Form1::CreateButton(const ControlDesign& design)
     button->setStyle(CaptionRoomStyle::Instance());
     button->setAutoDefault(false);
     if (design.name == QLatin1String("Command1"))
-        connect(button, &QPushButton::clicked, this, [this] { RunGuarded(*this, [this] { Calculate(*this); }); });
+        connect(button, &QPushButton::clicked, this, &Form1::RunCalculate);
     else
-        connect(button, &QPushButton::clicked, this,
-                [this] { RunGuarded(*this, [this] { ShowSchedule(*this, scheduleFolders_); }); });
+        connect(button, &QPushButton::clicked, this, &Form1::RunShowSchedule);
     return button;
+}
+
+void Form1::RunCalculate()
+{
+    hensaihyo_->setHoldsSchedule(false);
+    RunGuarded(*this, [this] { Calculate(*this); });
+}
+
+void Form1::RunShowSchedule()
+{
+    hensaihyo_->setHoldsSchedule(false);
+    RunGuarded(*this, [this] {
+        const ScheduleOutcome outcome = ShowSchedule(*this, scheduleFolders_);
+        hensaihyo_->setHoldsSchedule(outcome.shown);
+        if (!outcome.savedFile.isEmpty())
+            hensaihyo_->setSavedFile(outcome.savedFile);
+    });
 }
 
 QWidget* Form1::CreateScheduleView(const ControlDesign& design)

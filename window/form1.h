@@ -40,6 +40,8 @@ private:
     QWidget* CreateBanner(const ControlDesign& design);
     QWidget* CreateScheduleView(const ControlDesign& design);
     void UseDesignedFont();
+    void RunCalculate();
+    void RunShowSchedule();
 
     QStringList scheduleFolders_;
     QHash<QString, QLineEdit*> fields_;

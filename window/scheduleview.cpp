@@ -1,6 +1,17 @@
 #include "scheduleview.h"
 
 #include "fonts.h"
+#include "scheduleprinter.h"
+
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include <memory>
 
 ScheduleView::ScheduleView(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -34,4 +45,48 @@ void ScheduleView::showEvent(QShowEvent* event)
 void ScheduleView::UpdateTabStops()
 {
     setTabStopDistance(logicalDpiX() / 2.0); // 720 twips: half an inch
+}
+
+void ScheduleView::setHoldsSchedule(bool holds)
+{
+    holdsSchedule_ = holds;
+}
+
+void ScheduleView::setSavedFile(const QString& path)
+{
+    savedFile_ = path;
+}
+
+QMenu* ScheduleView::CreateContextMenu()
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->addSeparator();
+    const QString file = savedFile_;
+    QAction* open = menu->addAction(QStringLiteral("hensai.csv を開く"), this,
+                                    [file] { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
+    QAction* folder = menu->addAction(QStringLiteral("保存先のフォルダーを開く"), this, [file] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+    });
+    QAction* print = menu->addAction(QStringLiteral("印刷…"), this, &ScheduleView::PrintWithDialog);
+    open->setObjectName(QStringLiteral("openFile"));
+    folder->setObjectName(QStringLiteral("openFolder"));
+    print->setObjectName(QStringLiteral("print"));
+    open->setEnabled(!file.isEmpty());
+    folder->setEnabled(!file.isEmpty());
+    print->setEnabled(holdsSchedule_);
+    return menu;
+}
+
+void ScheduleView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(CreateContextMenu());
+    menu->exec(event->globalPos());
+}
+
+void ScheduleView::PrintWithDialog()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintSchedule(printer, text_, font(), *this);
 }

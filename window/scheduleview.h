@@ -2,9 +2,13 @@
 
 #include <QPlainTextEdit>
 
+class QMenu;
+
 // The schedule view: shows messages and the tab-separated schedule in one
 // Japanese gothic font with a tab stop every half inch, so that the columns
-// line up. The user can select and copy but not type.
+// line up. The user can select and copy but not type. Its context menu adds
+// to Qt's entries what one does with a schedule: open the saved hensai.csv,
+// open its folder, print.
 class ScheduleView : public QPlainTextEdit {
     Q_OBJECT
 
@@ -16,11 +20,27 @@ public:
     QString text() const;
     void setText(const QString& text);
 
+    // Whether the view now shows a schedule (printing needs one).
+    void setHoldsSchedule(bool holds);
+    // The hensai.csv the last completed schedule saved, by its full path; a
+    // schedule that saved none leaves the earlier one.
+    void setSavedFile(const QString& path);
+
+    // Qt's edit entries, then 開く, フォルダーを開く and 印刷…, enabled as
+    // the view's state allows. The caller owns the menu.
+    QMenu* CreateContextMenu();
+
+    // Opens the print dialog and prints what the view shows.
+    void PrintWithDialog();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void UpdateTabStops();
 
     QString text_;
+    bool holdsSchedule_ = false;
+    QString savedFile_;
 };

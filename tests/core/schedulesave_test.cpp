@@ -1,6 +1,7 @@
 // hensai.csv holds either the whole schedule or its old bytes, whatever goes
 // wrong while saving, and only a writable regular file is ever replaced.
 #include "childprocess.h"
+#include "documentsfolder.h"
 #include "fieldnames.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
@@ -208,32 +209,101 @@ TEST_F(ScheduleSave, AReadOnlyFileStaysEvenForRoot)
     EXPECT_EQ(Entries(directory.path()), QStringList{ScheduleFileName});
 }
 
-// A folder beside the program that cannot take the file (a system-wide
-// install) sends it to the documents folder; with both read-only, even for
-// root, the view says so and the old file stays.
-TEST_F(ScheduleSave, AnUnwritableProgramFolderSavesIntoTheDocumentsFolder)
+// Where hensai.csv went, as the user learns it: nothing is said for a save
+// beside the program; a save into the documents folder names that folder
+// above the schedule; and the fall-back takes only a sound documents folder,
+// never one at the top of the file system or in the current directory. Each
+// case runs in a child with a home, a program folder and settings of its own.
+TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
 {
-    const QString program = directory.filePath(u"bin"_s);
-    const QString documents = directory.filePath(u"home/ドキュメント"_s); // made on the way
-    ASSERT_TRUE(QDir().mkpath(program));
+    enum class Program { Writable, ReadOnlyFolder, ReadOnlyFile };
+    struct Case {
+        const char* name;
+        Program program;
+        const char* home;      // relative to the tree; nullptr: HOME unset
+        const char* documents; // user-dirs.dirs' value; nullptr: none
+        bool homeExists;
+        const char* line;      // the line above the schedule, or "" for none
+        bool savedInDocuments;
+    };
+    const Case cases[] = {
+        {"beside the program", Program::Writable, "home", "$HOME/ドキュメント", true, "", false},
+        {"a read-only program folder", Program::ReadOnlyFolder, "home", "$HOME/ドキュメント", true,
+         "hensai.csv を ~/ドキュメント に保存しました。", true},
+        {"a read-only hensai.csv", Program::ReadOnlyFile, "home", "$HOME/ドキュメント", true,
+         "hensai.csv を ~/ドキュメント に保存しました。", true},
+        {"documents are the home itself", Program::ReadOnlyFile, "home", "$HOME", true,
+         "hensai.csv を ~ に保存しました。", true},
+        {"HOME unset", Program::ReadOnlyFile, nullptr, nullptr, true, "('Д`)エラー", false},
+        {"a relative documents path", Program::ReadOnlyFile, "home", "書類", true, "('Д`)エラー", false},
+        {"a home that does not exist", Program::ReadOnlyFile, "gone", "$HOME/ドキュメント", false, "('Д`)エラー",
+         false},
+    };
     MemoryFieldStore unsaved = FormWith(Designed);
     const QString schedule = MakeSchedule(unsaved).value();
+    const QByteArray bytes = CsvBytes(schedule).value();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDir tree(directory.filePath(QString::fromUtf8(c.name)));
+        const QString program = tree.filePath(u"bin"_s);
+        const QString config = tree.filePath(u"config"_s);
+        const QString home = c.home ? tree.filePath(QString::fromUtf8(c.home)) : QString();
+        ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(config));
+        if (c.homeExists && c.home)
+            ASSERT_TRUE(QDir().mkpath(home));
+        if (c.documents)
+            ASSERT_TRUE(PutFile(config + u"/user-dirs.dirs"_s,
+                                "XDG_DOCUMENTS_DIR=\"" + QByteArray(c.documents) + "\"\n"));
+        const QString beside = QDir(program).filePath(ScheduleFileName);
+        if (c.program == Program::ReadOnlyFile) {
+            ASSERT_TRUE(PutFile(beside, OldBytes));
+            ASSERT_EQ(chmod(QFile::encodeName(beside).constData(), 0444), 0);
+        }
+        const bool rootDocumentsBefore = QFileInfo::exists(u"/Documents"_s);
 
-    const std::string answer = InChild([&] {
-        const QByteArray programPath = QFile::encodeName(program);
-        if (!MountPrivateTmpfs(programPath.constData(), "size=1m") || !MakeReadOnly(programPath.constData()))
-            return std::string("no mount");
-        MemoryFieldStore form = FormWith(Designed);
-        ShowSchedule(form, {program, documents});
-        std::string result = form.text(hensaihyo) == schedule ? "shown" : "not shown";
-        if (!Entries(program).isEmpty())
-            result += ", written beside the program";
-        return result;
-    });
-    if (answer == "no mount")
-        GTEST_SKIP() << "no read-only tmpfs can be mounted here";
-    EXPECT_EQ(answer, "shown");
-    EXPECT_EQ(ReadFile(QDir(documents).filePath(ScheduleFileName)), CsvBytes(schedule).value());
+        const std::string answer = InChild([&] {
+            const QByteArray programPath = QFile::encodeName(program);
+            if (c.program == Program::ReadOnlyFolder
+                && (!MountPrivateTmpfs(programPath.constData(), "size=1m") || !MakeReadOnly(programPath.constData())))
+                return std::string("no mount");
+            if (c.home)
+                qputenv("HOME", QFile::encodeName(home));
+            else
+                qunsetenv("HOME");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+            QDir::setCurrent(tree.path()); // where a relative folder would be made
+            MemoryFieldStore form = FormWith(Designed);
+            const ScheduleOutcome outcome = ShowSchedule(form, {program, DocumentsFolder()});
+            const QString view = form.text(hensaihyo);
+            const qsizetype lineEnd = view.indexOf(Message::CrLf);
+            const QString first = view.startsWith(u"返済年月日"_s) ? QString() : view.left(lineEnd);
+            std::string result = first.toStdString() + " | ";
+            result += view.endsWith(schedule) && outcome.shown ? "schedule below" : "schedule not below";
+            result += " | saved: " + QFileInfo(outcome.savedFile).fileName().toStdString();
+            return result;
+        });
+        if (answer == "no mount") {
+            ADD_FAILURE() << "no read-only tmpfs can be mounted here";
+            continue;
+        }
+        const std::string savedName = c.line[0] == '(' ? "" : "hensai.csv";
+        EXPECT_EQ(answer, std::string(c.line) + " | schedule below | saved: " + savedName);
+
+        const QString documents = home + u"/ドキュメント"_s;
+        const QString inDocuments = QString::fromUtf8(c.documents ? c.documents : "") == u"$HOME"_s
+                                        ? QDir(home).filePath(ScheduleFileName)
+                                        : QDir(documents).filePath(ScheduleFileName);
+        if (c.savedInDocuments)
+            EXPECT_EQ(ReadFile(inDocuments), bytes);
+        else
+            EXPECT_FALSE(QFileInfo::exists(documents));
+        if (c.program == Program::ReadOnlyFile)
+            EXPECT_EQ(ReadFile(beside), OldBytes);
+        if (c.program == Program::Writable)
+            EXPECT_EQ(ReadFile(beside), bytes);
+        EXPECT_FALSE(QFileInfo::exists(tree.filePath(u"書類"_s)));
+        EXPECT_EQ(QFileInfo::exists(u"/Documents"_s), rootDocumentsBefore);
+    }
 }
 
 TEST_F(ScheduleSave, NoWritableFolderShowsTheFailureAndKeepsTheOldFile)

@@ -1,9 +1,9 @@
 #include "form1.h"
 #include "publisherurl.h"
+#include "urlrecorder.h"
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,34 +12,16 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Stands in for the browser: Qt hands it every web URL the program opens.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
-
 class PublisherLink : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDesktopServices::setUrlHandler(u"http"_s, &recorder, "Open");
-        QDesktopServices::setUrlHandler(u"https"_s, &recorder, "Open");
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(u"http"_s);
-        QDesktopServices::unsetUrlHandler(u"https"_s);
-    }
     void Click(const QString& name) { QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton); }
 
-    UrlRecorder recorder;
+    UrlRecorder recorder{{u"http"_s, u"https"_s}}; // stands in for the browser
     QTemporaryDir directory;
     Form1 form{QStringList{directory.path()}};
 };
@@ -107,5 +89,3 @@ TEST_F(PublisherLink, APressThatLeavesTheLabelIsNoClick)
 }
 
 } // namespace
-
-#include "publisherlink_test.moc"
