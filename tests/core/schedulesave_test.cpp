@@ -249,11 +249,13 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
         const QString config = tree.filePath(u"config"_s);
         const QString home = c.home ? tree.filePath(QString::fromUtf8(c.home)) : QString();
         ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(config));
-        if (c.homeExists && c.home)
+        if (c.homeExists && c.home) {
             ASSERT_TRUE(QDir().mkpath(home));
-        if (c.documents)
+        }
+        if (c.documents) {
             ASSERT_TRUE(PutFile(config + u"/user-dirs.dirs"_s,
                                 "XDG_DOCUMENTS_DIR=\"" + QByteArray(c.documents) + "\"\n"));
+        }
         const QString beside = QDir(program).filePath(ScheduleFileName);
         if (c.program == Program::ReadOnlyFile) {
             ASSERT_TRUE(PutFile(beside, OldBytes));
@@ -293,14 +295,17 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
         const QString inDocuments = QString::fromUtf8(c.documents ? c.documents : "") == u"$HOME"_s
                                         ? QDir(home).filePath(ScheduleFileName)
                                         : QDir(documents).filePath(ScheduleFileName);
-        if (c.savedInDocuments)
+        if (c.savedInDocuments) {
             EXPECT_EQ(ReadFile(inDocuments), bytes);
-        else
+        } else {
             EXPECT_FALSE(QFileInfo::exists(documents));
-        if (c.program == Program::ReadOnlyFile)
+        }
+        if (c.program == Program::ReadOnlyFile) {
             EXPECT_EQ(ReadFile(beside), OldBytes);
-        if (c.program == Program::Writable)
+        }
+        if (c.program == Program::Writable) {
             EXPECT_EQ(ReadFile(beside), bytes);
+        }
         EXPECT_FALSE(QFileInfo::exists(tree.filePath(u"書類"_s)));
         EXPECT_EQ(QFileInfo::exists(u"/Documents"_s), rootDocumentsBefore);
     }
