@@ -2,12 +2,11 @@
 
 #include "steps.h"
 
+#include <QLocale>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -115,8 +114,8 @@ private:
 };
 
 // The value of checked number syntax, whatever locale the application runs
-// under: inf when it is too large for a double.
-double ParseCNumber(QVarLengthArray<char, 64> ascii)
+// under: inf when it is too large for a double, 0 when too small.
+double ParseCNumber(const QVarLengthArray<char, 64>& ascii)
 {
     const char* begin = ascii.constData();
     if (*begin == '+')
@@ -124,15 +123,8 @@ double ParseCNumber(QVarLengthArray<char, 64> ascii)
     double value = 0;
     if (std::from_chars(begin, ascii.constEnd(), value).ec == std::errc())
         return value;
-    // Out of range: strtod tells overflow (inf) from underflow (0 or tiny).
-    ascii.append('\0');
-#ifdef _WIN32
-    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
-    return _strtod_l(ascii.constData(), nullptr, cLocale);
-#else
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(ascii.constData(), nullptr, cLocale);
-#endif
+    // Out of range: Qt's C locale tells overflow (inf) from underflow (0).
+    return QLocale::c().toDouble(QLatin1StringView(begin, ascii.constEnd()));
 }
 
 } // namespace

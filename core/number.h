@@ -20,7 +20,7 @@ struct StepFailure {
 
 // An amount or count of the repayment logic: a double whose every arithmetic
 // result must be finite. Overflow, 0 / 0, x / 0 and powers with no real value
-// fail the step they happen in instead of spreading inf or NaN. A
+// (see power.h) fail the step they happen in instead of spreading inf or NaN. A
 // default-constructed Number is "unassigned" and counts as 0.
 class Number {
 public:
@@ -34,23 +34,10 @@ public:
     friend Number operator*(Number a, Number b) { return Checked(a.value_ * b.value_); }
     friend Number operator/(Number a, Number b) { return Checked(a.value_ / b.value_); }
     friend Number operator-(Number a) { return Number(-a.value_); }
-    friend Number Power(Number base, Number exponent)
-    {
-#ifdef _WIN32
-        // The Windows C runtime's pow is off by a few units in the last
-        // place; the x87 one, rounded once to double, gives what the Linux C
-        // library gives, so that both systems show the same instalments.
-        const long double power = std::pow(static_cast<long double>(base.value_), static_cast<long double>(exponent.value_));
-        return Checked(static_cast<double>(power));
-#else
-        return Checked(std::pow(base.value_, exponent.value_));
-#endif
-    }
-
     // Comparing never fails.
     constexpr auto operator<=>(const Number&) const = default;
 
-private:
+    // A result of the logic's arithmetic: it fails the step unless finite.
     static Number Checked(double result)
     {
         if (!std::isfinite(result))
@@ -58,5 +45,6 @@ private:
         return Number(result);
     }
 
+private:
     double value_ = 0.0;
 };

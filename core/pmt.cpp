@@ -1,5 +1,7 @@
 #include "pmt.h"
 
+#include "power.h"
+
 Number Pmt(Number rate, Number periods, Number presentValue)
 {
     if (rate == 0)

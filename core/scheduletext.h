@@ -19,5 +19,5 @@ void AppendRow(QString& scheduleText, const Date& paymentDate, Number payment, N
 
 // The schedule as hensai.csv holds it, in code page 932: tab pairs collapsed,
 // tabs turned into commas, and one more CR LF so that the file ends with an
-// empty line. Nothing when the C library cannot convert to code page 932.
+// empty line. Nothing when the system cannot convert to code page 932.
 std::optional<QByteArray> CsvBytes(const QString& scheduleText);

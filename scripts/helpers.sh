@@ -14,3 +14,35 @@ run() {
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+
+# The CMake preset (CMakePresets.json) that a script's option names, and the
+# folder it builds in.
+preset_for() {
+  case "${1:-}" in
+    "") echo default ;;
+    --sanitize) echo sanitize ;;
+    --clang) echo clang ;;
+    *) echo "usage: $(basename "$0") [--sanitize | --clang]" >&2; exit 2 ;;
+  esac
+}
+folder_of() {
+  if [ "$1" = default ]; then echo build; else echo "build-$1"; fi
+}
+
+# `writable FOLDER` stops with one clear line unless the folder, and
+# everything in it, can be written: a folder left by a run as root would
+# otherwise keep an old program in place while the build reports nothing.
+writable() {
+  local folder=$1 blocked owner
+  mkdir -p "$folder" 2>/dev/null || true
+  blocked=$(find "$folder" -maxdepth 3 ! -writable -print -quit 2>/dev/null || echo "$folder")
+  [ -d "$folder" ] && [ -w "$folder" ] && [ -z "$blocked" ] && return 0
+  [ -e "$folder" ] || blocked=$(dirname "$folder")
+  owner=$(stat -c %U "${blocked:-$folder}" 2>/dev/null || echo "another user")
+  if [ "$owner" != "$(id -un)" ]; then
+    echo "$folder/ is owned by $owner: remove it or run as $owner" >&2
+  else
+    echo "$folder/ cannot be written: remove it, or make it writable" >&2
+  fi
+  exit 1
+}

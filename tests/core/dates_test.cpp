@@ -93,7 +93,7 @@ TEST(DateText, WritesTheLocalesShortFormWithAFullYear)
         const QLocale locale(QString::fromLatin1(name));
         EXPECT_EQ(locale.toString(date, ShortDatePattern(locale)), QString::fromLatin1(text)) << name;
     }
-    // This suite runs under the C locale.
+    // The test programs pin the Japanese short form (testlocale.h).
     EXPECT_EQ(DateText(2007y / 1 / 28), QStringLiteral("2007/01/28"));
     EXPECT_EQ(DateText(100y / 2 / 3), QStringLiteral("0100/02/03"));
 }
@@ -128,22 +128,22 @@ TEST(DateText, TheViewAndTheFileShowTheSameDate)
         {{u"LANG=C.UTF-8"_s, u"LC_TIME=de_DE.UTF-8"_s}, u"28.01.2007"_s},
     };
     for (const auto& [environment, date] : cases) {
-        const std::string name = environment.join(u' ').toStdString();
+        SCOPED_TRACE(environment.join(u' ').toStdString());
         QTemporaryDir directory;
         QProcess probe;
         probe.setEnvironment(environment);
         probe.start(QStringLiteral(SCHEDULE_PROBE), {directory.path()});
-        ASSERT_TRUE(probe.waitForFinished()) << name;
-        ASSERT_EQ(probe.exitCode(), 0) << name;
+        EXPECT_TRUE(probe.waitForFinished());
+        EXPECT_EQ(probe.exitCode(), 0);
 
         const QStringList view = QString::fromUtf8(probe.readAllStandardOutput()).split(u"\r\n"_s);
-        ASSERT_EQ(view.size(), 4) << name; // two header lines, one row, and the end
-        EXPECT_EQ(view[2], date + u"\t100\t\t100\t\t0\t0"_s) << name;
+        EXPECT_EQ(view.size(), 4); // two header lines, one row, and the end
+        EXPECT_EQ(view.value(2), date + u"\t100\t\t100\t\t0\t0"_s);
         QFile file(QDir(directory.path()).filePath(ScheduleFileName));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        ASSERT_EQ(lines.size(), 5) << name;
-        EXPECT_EQ(lines[2], ToCp932(date).value() + ",100,100,0,0\r") << name;
+        EXPECT_EQ(lines.size(), 5);
+        EXPECT_EQ(lines.value(2), ToCp932(date).value() + ",100,100,0,0\r");
     }
 }
 
