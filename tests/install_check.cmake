@@ -7,7 +7,7 @@ if(NOT result EQUAL 0)
 endif()
 foreach(path bin/numorika share/applications/numorika.desktop share/icons/hicolor/48x48/apps/numorika.png
              share/icons/hicolor/scalable/apps/numorika.svg share/metainfo/jp.numorika.numorika.metainfo.xml
-             share/man/man1/numorika.1.gz share/doc/numorika/copyright share/doc/numorika/changelog.gz)
+             share/man/man1/numorika.1.gz share/man/ja/man1/numorika.1.gz share/doc/numorika/copyright share/doc/numorika/changelog.gz)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
