@@ -1,5 +1,6 @@
 #include "calculation.h"
 #include "fieldnames.h"
+#include "loan.h"
 #include "memoryfieldstore.h"
 #include "schedule.h"
 #include "scheduletext.h"
@@ -15,13 +16,7 @@ using namespace Qt::StringLiterals;
 // A loan whose monthly instalment never covers the interest: all 1000 rows.
 MemoryFieldStore LongestSchedule()
 {
-    MemoryFieldStore form;
-    form.setText(Field::Text1_1, u"20"_s);
-    form.setText(Field::Text3, u"35"_s);
-    form.setText(Field::Text12, u"0"_s);
-    form.setText(Field::Text5_0, u"1000000"_s);
-    form.setText(Field::Text7, u"500000"_s);
-    return form;
+    return FormWith(ThousandRowLoan);
 }
 
 void BM_Calculate(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "calculation.h"
 #include "fieldnames.h"
+#include "loan.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
 #include "steps.h"
@@ -29,11 +30,8 @@ struct Results {
 
 void Type(MemoryFieldStore& form, const Inputs& in)
 {
-    form.setText(Text1_1, QString::fromUtf16(in.rate));
-    form.setText(Text3, QString::fromUtf16(in.years));
-    form.setText(Text12, QString::fromUtf16(in.months));
-    form.setText(Text5_0, QString::fromUtf16(in.loan));
-    form.setText(Text7, QString::fromUtf16(in.bonusPart));
+    TypeLoan(form, {QString::fromUtf16(in.rate), QString::fromUtf16(in.years), QString::fromUtf16(in.months),
+                    QString::fromUtf16(in.loan), QString::fromUtf16(in.bonusPart)});
 }
 
 void ExpectResults(FieldStore& form, const Results& out, const std::string& label)

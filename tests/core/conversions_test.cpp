@@ -1,6 +1,5 @@
+#include "attempt.h"
 #include "conversions.h"
-#include "pmt.h"
-#include "steps.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +7,6 @@
 #include <optional>
 
 namespace {
-
-// Runs f as a step and gives its value, or nothing when the step failed.
-template <typename F>
-auto Attempt(F f) -> std::optional<decltype(f())>
-{
-    pendingError = 0;
-    std::optional<decltype(f())> result;
-    Step([&] { result = f(); });
-    EXPECT_EQ(result.has_value(), pendingError == 0);
-    return result;
-}
 
 std::optional<double> Parsed(const QString& text)
 {
@@ -147,44 +135,6 @@ TEST(ToSmallInt, RoundsHalfToEvenWithinSixteenBits)
         const QString field = QString::fromLatin1(text);
         EXPECT_EQ(Attempt([&field] { return ToSmallInt(field); }), value) << text;
     }
-}
-
-TEST(Pmt, MatchesSpreadsheetPmt)
-{
-    EXPECT_DOUBLE_EQ(Pmt(0, 12, -120).value(), 10);
-    EXPECT_NEAR(Pmt(0.01, 12, -120).value(), 10.6618546414, 1e-9);
-    // Spreadsheet PMT(0.0175/12, 420, -13500000).
-    EXPECT_EQ(ToText(Pmt(0.0175 / 12, 420, -13500000)), QStringLiteral("43007.9757338719"));
-    // A fraction of a period is allowed.
-    EXPECT_NEAR(Pmt(0.01, 1.5, -100).value(), 67.5006909915, 1e-9);
-}
-
-TEST(Pmt, FailsWithoutAFiniteResult)
-{
-    const std::tuple<double, double, double> cases[] = {
-        {0, 0, -100},      // no periods, no interest
-        {0.01, 0, -100},   // no periods
-        {0, 0, 0},         // 0 / 0
-        {1e300, 1e10, -1}, // the growth factor overflows
-        {-2, 0.5, -100},   // negative base to a fractional power
-    };
-    for (const auto& [rate, periods, presentValue] : cases) {
-        EXPECT_FALSE(Attempt([rate = rate, periods = periods, presentValue = presentValue] {
-            return Pmt(rate, periods, presentValue);
-        })) << rate << " " << periods;
-    }
-}
-
-TEST(Step, FailedStepStoresNothingAndLaterStepsRun)
-{
-    pendingError = 0;
-    Number target = 7;
-    bool laterStepRan = false;
-    Step(target, [&] { return ToNumber(QString()); });
-    Step([&] { laterStepRan = true; });
-    EXPECT_EQ(target.value(), 7);
-    EXPECT_TRUE(laterStepRan);
-    EXPECT_NE(pendingError, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fieldnames.h"
+#include "loan.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
 #include "schedule.h"
@@ -22,11 +23,7 @@ protected:
     void Type(const QString& rate, const QString& years, const QString& months, const QString& loan,
               const QString& bonusPart)
     {
-        form.setText(Text1_1, rate);
-        form.setText(Text3, years);
-        form.setText(Text12, months);
-        form.setText(Text5_0, loan);
-        form.setText(Text7, bonusPart);
+        TypeLoan(form, {rate, years, months, loan, bonusPart});
     }
     void FirstPayment(const QString& year, const QString& month, const QString& day)
     {

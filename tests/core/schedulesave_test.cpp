@@ -3,8 +3,10 @@
 #include "childprocess.h"
 #include "documentsfolder.h"
 #include "fieldnames.h"
+#include "loan.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
+#include "readfile.h"
 #include "schedule.h"
 #include "schedulefile.h"
 #include "scheduletext.h"
@@ -33,12 +35,6 @@ using namespace Qt::StringLiterals;
 
 const QByteArray OldBytes = "an old schedule the user keeps\r\n\r\n";
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 bool PutFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -50,28 +46,9 @@ QStringList Entries(const QString& directory)
     return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// The loan of the designed texts gives a 16,006-byte file, small enough to sit
-// whole in the file's write buffer; the one that never amortises gives 1000
-// rows, about 40 KB.
-struct Inputs {
-    QString rate, years, loan, bonusPart;
-};
-const Inputs Designed{u"1.75"_s, u"35"_s, u"13700000"_s, u"200000"_s};
-const Inputs ThousandRows{u"20"_s, u"35"_s, u"1000000"_s, u"500000"_s};
-
-MemoryFieldStore FormWith(const Inputs& inputs)
-{
-    MemoryFieldStore form;
-    form.setText(Text1_1, inputs.rate);
-    form.setText(Text3, inputs.years);
-    form.setText(Text5_0, inputs.loan);
-    form.setText(Text7, inputs.bonusPart);
-    return form;
-}
-
 // Runs the schedule command and tells whether the view said the save failed,
 // above the whole schedule.
-std::string ShowScheduleReportingFailure(const Inputs& inputs, const QString& directory)
+std::string ShowScheduleReportingFailure(const Loan& inputs, const QString& directory)
 {
     MemoryFieldStore form = FormWith(inputs);
     ShowSchedule(form, {directory});
@@ -90,7 +67,7 @@ protected:
 // by it as much as anyone.
 TEST_F(ScheduleSave, AWriteThatFailsPartwayKeepsTheOldFile)
 {
-    const std::pair<Inputs, rlim_t> cases[] = {{Designed, 8192}, {ThousandRows, 20000}};
+    const std::pair<Loan, rlim_t> cases[] = {{DesignedLoan, 8192}, {ThousandRowLoan, 20000}};
     for (const auto& [inputs, limit] : cases) {
         ASSERT_TRUE(PutFile(FilePath(), OldBytes));
         const std::string answer = InChild([&, &inputs = inputs, limit = limit] {
@@ -124,7 +101,7 @@ TEST_F(ScheduleSave, AFullDiskKeepsTheOldFile)
                 return std::string("no mount");
             PutFile(FilePath(), OldBytes);
             Fill(directory.path(), room);
-            std::string shown = ShowScheduleReportingFailure(Designed, directory.path());
+            std::string shown = ShowScheduleReportingFailure(DesignedLoan, directory.path());
             if (ReadFile(FilePath()) != OldBytes)
                 shown += ", old file changed";
             if (Entries(directory.path()) != QStringList{u"filler"_s, ScheduleFileName})
@@ -201,7 +178,7 @@ TEST_F(ScheduleSave, AReadOnlyFileStaysEvenForRoot)
 {
     ASSERT_TRUE(PutFile(FilePath(), OldBytes));
     ASSERT_EQ(chmod(QFile::encodeName(FilePath()).constData(), 0444), 0);
-    MemoryFieldStore form = FormWith(Designed);
+    MemoryFieldStore form = FormWith(DesignedLoan);
     ShowSchedule(form, {directory.path()});
     EXPECT_TRUE(form.text(hensaihyo).startsWith(Message::SaveFailed));
     EXPECT_EQ(ReadFile(FilePath()), OldBytes);
@@ -239,7 +216,7 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
         {"a home that does not exist", Program::ReadOnlyFile, "gone", "$HOME/ドキュメント", false, "('Д`)エラー",
          false},
     };
-    MemoryFieldStore unsaved = FormWith(Designed);
+    MemoryFieldStore unsaved = FormWith(DesignedLoan);
     const QString schedule = MakeSchedule(unsaved).value();
     const QByteArray bytes = CsvBytes(schedule).value();
     for (const Case& c : cases) {
@@ -274,7 +251,7 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
                 qunsetenv("HOME");
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
             QDir::setCurrent(tree.path()); // where a relative folder would be made
-            MemoryFieldStore form = FormWith(Designed);
+            MemoryFieldStore form = FormWith(DesignedLoan);
             const ScheduleOutcome outcome = ShowSchedule(form, {program, DocumentsFolder()});
             const QString view = form.text(hensaihyo);
             const qsizetype lineEnd = view.indexOf(Message::CrLf);
@@ -327,7 +304,7 @@ TEST_F(ScheduleSave, NoWritableFolderShowsTheFailureAndKeepsTheOldFile)
         PutFile(QDir(documents).filePath(ScheduleFileName), OldBytes);
         if (!MakeReadOnly(programPath.constData()) || !MakeReadOnly(documentsPath.constData()))
             return std::string("no mount");
-        MemoryFieldStore form = FormWith(Designed);
+        MemoryFieldStore form = FormWith(DesignedLoan);
         ShowSchedule(form, {program, documents});
         std::string result = form.text(hensaihyo).startsWith(Message::SaveFailed) ? "failure shown" : "no failure shown";
         if (ReadFile(QDir(documents).filePath(ScheduleFileName)) != OldBytes)

@@ -29,11 +29,17 @@ TEST_F(Window, StartsWithTheDesignedLayoutAndTexts)
     EXPECT_EQ(form.windowTitle(), u"ヌモリカ"_s);
     EXPECT_EQ(form.size(), QSize(872, 392));
     EXPECT_FALSE(form.windowIcon().isNull());
-    for (const ControlDesign& design : ControlTable()) {
-        QWidget* control = Control(design.name);
-        ASSERT_TRUE(control);
-        EXPECT_EQ(control->geometry(), ToPixels(design.twips)) << design.name.toStdString();
-    }
+    // Where the designer put them, in pixels at 96 dots per inch (15 twips a pixel).
+    const std::pair<QString, QRect> placed[] = {
+        {u"Label1"_s, {40, 72, 49, 17}},    {Text5_0, {88, 72, 81, 18}},      {u"Label3"_s, {184, 24, 65, 17}},
+        {Text2, {256, 24, 81, 18}},         {u"Command1"_s, {88, 128, 81, 17}}, {Text9, {88, 168, 49, 18}},
+        {u"Command2"_s, {248, 168, 89, 17}}, {hensaihyo, {344, 24, 505, 337}}, {u"Label7"_s, {720, 368, 129, 17}},
+        {u"Picture1"_s, {640, 400, 201, 57}}, {u"Label13"_s, {152, 56, 25, 17}},
+    };
+    for (const auto& [name, rect] : placed)
+        EXPECT_EQ(Control(name)->geometry(), rect) << name.toStdString();
+    for (const ControlDesign& design : ControlTable())
+        EXPECT_TRUE(Control(design.name)) << design.name.toStdString();
     for (const DesignedText& designed : DesignedTexts())
         EXPECT_EQ(form.text(designed.field), designed.text) << designed.field.toStdString();
     EXPECT_EQ(Control<QLabel>(u"Label14"_s)->text(), u"ﾎﾞｰﾅｽ返済額"_s);

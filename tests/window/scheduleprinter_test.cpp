@@ -2,6 +2,7 @@
 // every row once and in order, the headings on every page, the pages
 // numbered from 1.
 #include "fieldnames.h"
+#include "loan.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
 #include "qstringprinter.h"
@@ -31,10 +32,7 @@ using namespace Qt::StringLiterals;
 // A loan whose instalment never covers the interest: all 1000 rows.
 QString ThousandRowSchedule()
 {
-    MemoryFieldStore form;
-    form.setText(Text1_1, u"20"_s);
-    form.setText(Text5_0, u"1000000"_s);
-    form.setText(Text7, u"500000"_s);
+    MemoryFieldStore form = FormWith(ThousandRowLoan);
     return MakeSchedule(form).value();
 }
 
