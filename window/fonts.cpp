@@ -29,15 +29,7 @@ QStringList InstalledFamilies(const QStringList& candidates)
 
 QFont DesignedInterfaceFont()
 {
-#ifdef Q_OS_WIN
-    // Windows names a font in the system's language: Wine lists the IPA
-    // gothic it finds through fontconfig as IPA Pゴシック.
-    return NinePointFont({QStringLiteral("MS UI Gothic"), QStringLiteral("Yu Gothic UI"), QStringLiteral("IPA Pゴシック"),
-                          QStringLiteral("IPAPGothic")});
-#else
-    return NinePointFont({QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                          QStringLiteral("Noto Sans CJK JP")});
-#endif
+    return NinePointFont(DesignedInterfaceFamilies());
 }
 
 QFont ScheduleFont()

@@ -13,6 +13,9 @@ QStringList InstalledFamilies(const QStringList& candidates);
 // Japanese gothic (MS UI Gothic on Windows, IPAPGothic on Linux).
 QFont DesignedInterfaceFont();
 
+// The families of that font on this system, in the order to try them.
+QStringList DesignedInterfaceFamilies();
+
 // The schedule view's font: the designed MS PGothic where the system has it,
 // else a metric-compatible or other Japanese gothic, at 9 points.
 QFont ScheduleFont();
