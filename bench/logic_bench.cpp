@@ -2,6 +2,7 @@
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
+#include "plainschedule.h"
 #include "schedule.h"
 #include "scheduletext.h"
 
@@ -33,12 +34,29 @@ void BM_ScheduleText1000(benchmark::State& state)
 {
     MemoryFieldStore form = LongestSchedule();
     for (auto _ : state) {
-        const std::optional<QString> text = MakeSchedule(form);
-        const std::optional<QByteArray> bytes = CsvBytes(*text);
-        benchmark::DoNotOptimize(bytes->size());
+        const std::optional<ScheduleText> schedule = MakeSchedule(form);
+        const std::optional<QByteArray> bytes = schedule->csvBytes();
+        benchmark::DoNotOptimize(schedule->text().size() + bytes->size());
     }
 }
 BENCHMARK(BM_ScheduleText1000)->Unit(benchmark::kMicrosecond);
+
+// The same text and bytes from a plain loop over rows worked out beforehand:
+// the limit BM_ScheduleText1000 is held against.
+void BM_PlainScheduleText1000(benchmark::State& state)
+{
+    MemoryFieldStore form = LongestSchedule();
+    const ScheduleText made = MakeSchedule(form).value();
+    const PlainSchedule plain(made.text());
+    const PlainSchedule::Written check = plain.Write();
+    if (check.text != made.text().toStdU16String() || check.bytes != made.csvBytes().value().toStdString())
+        state.SkipWithError("the plain loop writes other bytes than numorika");
+    for (auto _ : state) {
+        const PlainSchedule::Written written = plain.Write();
+        benchmark::DoNotOptimize(written.text.size() + written.bytes.size());
+    }
+}
+BENCHMARK(BM_PlainScheduleText1000)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowSchedule1000(benchmark::State& state)
 {

@@ -6,7 +6,10 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +24,52 @@ bool IsAscii(const QString& text)
 }
 
 constexpr char16_t MinusSign = 0x2212;
+
+// "00" to "99", for writing whole numbers two digits at a time: a schedule
+// writes four thousand of them.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// A whole number below 1E+15 in plain digits, written from the right two at
+// a time straight into place: through a scratch buffer, the fixed-size copy
+// out of it would wait on the stores just made.
+char* WriteWhole(char* out, long long whole)
+{
+    if (whole < 0) {
+        *out++ = '-';
+        whole = -whole;
+    }
+    auto rest = static_cast<unsigned long long>(whole);
+    // The digit count without a branch, whose outcome would change from one
+    // number to the next: log10 from the bit width, then one comparison.
+    static constexpr auto Powers = [] {
+        std::array<unsigned long long, 16> powers{};
+        for (unsigned long long power = 1; auto& p : powers) {
+            p = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    const int log10 = (std::bit_width(rest | 1) * 1233) >> 12;
+    const int digits = log10 + (rest >= Powers[log10]);
+    char* const end = out + digits;
+    char* at = end;
+    for (; rest >= 100; rest /= 100) {
+        at -= 2;
+        std::memcpy(at, &DigitPairs[2 * (rest % 100)], 2);
+    }
+    if (rest >= 10)
+        std::memcpy(out, &DigitPairs[2 * rest], 2);
+    else
+        *out = static_cast<char>('0' + rest);
+    return end;
+}
 
 // Full-width forms become ASCII and ideographic spaces plain ones.
 QString Normalized(const QString& text)
@@ -152,7 +201,7 @@ char* WriteText(char* out, Number number)
     if (std::abs(value) < 1e15) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) // whole yen: plain digits, as %.15G writes them
-            return std::to_chars(out, end, whole).ptr;
+            return WriteWhole(out, whole);
     }
     char* const written = std::to_chars(out, end, value, std::chars_format::general, 15).ptr;
     std::replace(out, written, 'e', 'E');
@@ -163,16 +212,6 @@ QString ToText(Number number)
 {
     char digits[MaxTextLength];
     return QString::fromLatin1(digits, WriteText(digits, number) - digits);
-}
-
-Number Truncate(Number number)
-{
-    return std::trunc(number.value());
-}
-
-Number Floor(Number number)
-{
-    return std::floor(number.value());
 }
 
 qint16 ToSmallInt(const QString& text)

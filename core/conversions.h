@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
+
 // The numeric value of a field text. Accepts an optionally signed decimal
 // number with optional fraction and exponent, blanks around it, full-width
 // forms as a Japanese input method types them, U+2212 as minus, and ","
@@ -23,10 +25,16 @@ constexpr int MaxTextLength = 32;
 char* WriteText(char* out, Number number);
 
 // The number with its fraction dropped toward zero.
-Number Truncate(Number number);
+inline Number Truncate(Number number)
+{
+    return std::trunc(number.value());
+}
 
 // The largest whole number not greater than the number.
-Number Floor(Number number);
+inline Number Floor(Number number)
+{
+    return std::floor(number.value());
+}
 
 // ToNumber rounded half to even; fails unless the result fits 16 bits.
 qint16 ToSmallInt(const QString& text);

@@ -66,14 +66,27 @@ DateParts PartsOf(const Date& date)
 // No pattern character writes more than two characters ("M" may give "12").
 constexpr int MaxPatternLength = DateFormatter::MaxDateTextLength / 2;
 
-// value is 1-9999 (a year, month or day); width is 1, 2 or 4.
-char* WritePadded(char* out, int value, int width)
+// value is 0-99.
+char* WriteTwoDigits(char* out, int value)
 {
-    const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    char* const end = out + std::max(width, digits);
-    for (char* at = end; at != out; value /= 10)
-        *--at = static_cast<char>('0' + value % 10);
-    return end;
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+}
+
+// A month or a day (1-31), at least `width` digits (1 or 2).
+char* WriteMonthOrDay(char* out, int value, int width)
+{
+    if (width == 2 || value >= 10)
+        return WriteTwoDigits(out, value);
+    *out = static_cast<char>('0' + value);
+    return out + 1;
+}
+
+// A year of 1-9999 in four digits.
+char* WriteYear(char* out, int year)
+{
+    return WriteTwoDigits(WriteTwoDigits(out, year / 100), year % 100);
 }
 
 } // namespace
@@ -112,10 +125,13 @@ char* DateFormatter::Write(char* out, const Date& date) const
     const DateParts parts = PartsOf(date);
     for (const Piece& piece : pieces_) {
         switch (piece.character) {
-        case 'y': out = WritePadded(out, parts.year, 4); break;
-        case 'M': out = WritePadded(out, parts.month, piece.count); break;
-        case 'd': out = WritePadded(out, parts.day, piece.count); break;
-        default: out = std::fill_n(out, piece.count, piece.character); break;
+        case 'y': out = WriteYear(out, parts.year); break;
+        case 'M': out = WriteMonthOrDay(out, parts.month, piece.count); break;
+        case 'd': out = WriteMonthOrDay(out, parts.day, piece.count); break;
+        default: // a separator, mostly of one character
+            for (int i = 0; i < piece.count; ++i)
+                *out++ = piece.character;
+            break;
         }
     }
     return out;

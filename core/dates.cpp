@@ -3,6 +3,8 @@
 #include "dateformatter.h"
 #include "steps.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FirstYear = 100;
@@ -39,12 +41,21 @@ Date AddMonth(const Date& date)
 {
     if (!date.ok())
         Fail(StepError::InvalidCall);
-    Date next = date + std::chrono::months(1);
-    if (!next.ok()) // the target month is shorter: its last day
-        next = std::chrono::year_month_day_last(next.year(), std::chrono::month_day_last(next.month()));
-    if (static_cast<int>(next.year()) > LastYear)
+    // By hand: a schedule adds up to a thousand months, and the calendar
+    // types' own month arithmetic goes through a division and a check of
+    // its own each time.
+    int year = static_cast<int>(date.year());
+    unsigned month = static_cast<unsigned>(date.month()) + 1;
+    if (month > 12) {
+        month = 1;
+        ++year;
+    }
+    if (year > LastYear)
         Fail(StepError::Overflow);
-    return next;
+    const std::chrono::year nextYear(year);
+    const std::chrono::month nextMonth(month);
+    const std::chrono::day lastDay = std::chrono::year_month_day_last(nextYear, std::chrono::month_day_last(nextMonth)).day();
+    return {nextYear, nextMonth, std::min(date.day(), lastDay)}; // a shorter month: its last day
 }
 
 QString DateText(const Date& date)

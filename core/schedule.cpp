@@ -19,14 +19,14 @@ namespace {
 // What one run of the schedule keeps; a fresh run starts unassigned.
 struct ScheduleRun {
     Number payment;
+    Number monthlyPayment; // the instalment of an ordinary month, as its field gives it
     Number bonusPayment;
     Number bonusPortion;
     Number principalPart;
     Number interest; // carried over to the next row
     Number previousBalance;
     int rowCount = 0;
-    QString scheduleText;
-    const DateFormatter* dates = &CurrentDateFormatter(); // the locale is looked up once a schedule
+    std::optional<ScheduleText> schedule;
 };
 
 void ComputeFinalRow(ScheduleRun& run, WindowValues& kept)
@@ -57,10 +57,9 @@ bool AppendMonth(ScheduleRun& run, FieldStore& form)
         ComputeFinalRow(run, kept);
     else
         ComputeOrdinaryRow(run, kept);
-    AppendRow(run.scheduleText, kept.paymentDate, run.payment, run.principalPart, run.interest, kept.balance,
-              *run.dates);
-    if (bonusMonth)
-        Step(run.payment, [&] { return Truncate(ToNumber(form.text(Text2))); });
+    run.schedule->AppendRow(kept.paymentDate, run.payment, run.principalPart, run.interest, kept.balance);
+    if (bonusMonth) // back to the field's instalment, which nothing in the loop changes
+        run.payment = run.monthlyPayment;
     Step(kept.paymentDate, [&] { return AddMonth(kept.paymentDate); });
     Step(run.previousBalance, [&] { return Floor(kept.balance); });
     return ++run.rowCount < MaxScheduleRows;
@@ -75,12 +74,13 @@ bool StartSchedule(ScheduleRun& run, FieldStore& form)
     Step(kept.balance, [&] { return Truncate(ToNumber(form.text(Text5_0))); });
     run.previousBalance = kept.balance;
     Step(run.payment, [&] { return Truncate(ToNumber(form.text(Text2))); });
+    run.monthlyPayment = run.payment;
     Step(run.bonusPayment, [&] { return Truncate(ToNumber(form.text(Text4))); });
     Step(run.bonusPortion, [&] { return Truncate(ToNumber(form.text(Text7))); });
     run.principalPart = 0;
-    run.scheduleText = form.text(hensaihyo);
-    run.scheduleText.reserve(MaxScheduleRows * 48); // room for the longest schedule's rows
-    AppendHeader(run.scheduleText);
+    run.schedule.emplace(form.text(hensaihyo));
+    run.schedule->reserve(MaxScheduleRows);
+    run.schedule->AppendHeader();
     const QString yearText = form.text(Text9);
     const QString monthText = form.text(Text10);
     const QString dayText = form.text(Text11);
@@ -105,7 +105,7 @@ bool IsBonusMonth(int month)
     return month == 6 || month == 12;
 }
 
-std::optional<QString> MakeSchedule(FieldStore& form)
+std::optional<ScheduleText> MakeSchedule(FieldStore& form)
 {
     pendingError = 0;
     Calculate(form);
@@ -119,23 +119,27 @@ std::optional<QString> MakeSchedule(FieldStore& form)
         return std::nullopt;
     while (AppendMonth(run, form)) {
     }
-    return run.scheduleText;
+    return std::move(run.schedule);
 }
 
-ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders)
+ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders, const std::function<void()>& shown)
 {
-    const std::optional<QString> scheduleText = MakeSchedule(form);
-    if (!scheduleText)
+    const std::optional<ScheduleText> schedule = MakeSchedule(form);
+    if (!schedule)
         return {};
-    form.setText(hensaihyo, *scheduleText);
-    const std::optional<qsizetype> saved = SaveScheduleFile(*scheduleText, folders);
+    const QString& scheduleText = schedule->text();
+    form.setText(hensaihyo, scheduleText);
+    if (shown)
+        shown();
+    const std::optional<QByteArray> bytes = schedule->csvBytes();
+    const std::optional<qsizetype> saved = bytes ? SaveScheduleFile(*bytes, folders) : std::nullopt;
     if (!saved) {
         pendingError = static_cast<int>(StepError::FileAccess);
-        form.setText(hensaihyo, Message::SaveFailed + *scheduleText);
+        form.setText(hensaihyo, Message::SaveFailed + scheduleText);
         return {true, {}};
     }
     const QString folder = folders[*saved];
     if (*saved > 0) // the fall-back is the program's own choice: say where it went
-        form.setText(hensaihyo, Message::SavedIn(FolderAsUserKnowsIt(folder)) + *scheduleText);
+        form.setText(hensaihyo, Message::SavedIn(FolderAsUserKnowsIt(folder)) + scheduleText);
     return {true, QDir(folder).absoluteFilePath(ScheduleFileName)};
 }

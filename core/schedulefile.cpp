@@ -1,7 +1,5 @@
 #include "schedulefile.h"
 
-#include "scheduletext.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,29 +31,26 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes)
 
 } // namespace
 
-bool WriteScheduleFile(const QString& scheduleText, const QString& directory)
+bool WriteScheduleFile(const QByteArray& csvBytes, const QString& directory)
 {
-    const std::optional<QByteArray> bytes = CsvBytes(scheduleText);
-    if (!bytes)
-        return false;
     const QString path = QDir(directory).filePath(ScheduleFileName);
     if (!MayReplace(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteAll(file, *bytes)) {
+    if (!WriteAll(file, csvBytes)) {
         file.cancelWriting();
         return false; // the old file stays; the temporary one goes with `file`
     }
     return file.commit() && file.error() == QFileDevice::NoError;
 }
 
-std::optional<qsizetype> SaveScheduleFile(const QString& scheduleText, const QStringList& folders)
+std::optional<qsizetype> SaveScheduleFile(const QByteArray& csvBytes, const QStringList& folders)
 {
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const QString& folder = folders[i];
-        if (!folder.isEmpty() && QDir().mkpath(folder) && WriteScheduleFile(scheduleText, folder))
+        if (!folder.isEmpty() && QDir().mkpath(folder) && WriteScheduleFile(csvBytes, folder))
             return i;
     }
     return std::nullopt;

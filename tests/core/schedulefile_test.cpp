@@ -42,16 +42,16 @@ TEST_F(ScheduleFile, HoldsTheExactBytes)
 
 TEST_F(ScheduleFile, HeaderOnlyFileEndsWithAnEmptyLine)
 {
-    QString text;
-    AppendHeader(text);
-    ASSERT_TRUE(WriteScheduleFile(text, directory.path()));
+    ScheduleText schedule;
+    schedule.AppendHeader();
+    ASSERT_TRUE(WriteScheduleFile(schedule.csvBytes().value(), directory.path()));
     EXPECT_EQ(ReadFile(FilePath()), HeaderLine + RuleLine + "\r\n");
 }
 
 TEST_F(ScheduleFile, ARerunReplacesTheWholeFile)
 {
-    ASSERT_TRUE(WriteScheduleFile(u"a long first schedule\r\n"_s, directory.path()));
-    ASSERT_TRUE(WriteScheduleFile(u"short\r\n"_s, directory.path()));
+    ASSERT_TRUE(WriteScheduleFile("a long first schedule\r\n\r\n", directory.path()));
+    ASSERT_TRUE(WriteScheduleFile("short\r\n\r\n", directory.path()));
     EXPECT_EQ(ReadFile(FilePath()), QByteArray("short\r\n\r\n"));
 }
 
@@ -60,12 +60,12 @@ TEST_F(ScheduleFile, ARerunReplacesTheWholeFile)
 // may not, and nor may the user the tests run as otherwise.
 TEST_F(ScheduleFile, FailureLeavesTheOldFileWhole)
 {
-    ASSERT_TRUE(WriteScheduleFile(u"old\r\n"_s, directory.path()));
+    ASSERT_TRUE(WriteScheduleFile("old\r\n\r\n", directory.path()));
     QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const std::string answer = InChild([this] {
         if (geteuid() == 0 && setuid(65534) != 0)
             return std::string("still root");
-        return std::string(WriteScheduleFile(u"new\r\n"_s, directory.path()) ? "written" : "refused");
+        return std::string(WriteScheduleFile("new\r\n\r\n", directory.path()) ? "written" : "refused");
     });
     QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(answer, "refused");
@@ -75,7 +75,7 @@ TEST_F(ScheduleFile, FailureLeavesTheOldFileWhole)
 
 TEST_F(ScheduleFile, AMissingFolderIsAFailure)
 {
-    EXPECT_FALSE(WriteScheduleFile(u"x\r\n"_s, directory.filePath(u"no/such/folder"_s)));
+    EXPECT_FALSE(WriteScheduleFile("x\r\n\r\n", directory.filePath(u"no/such/folder"_s)));
 }
 
 } // namespace

@@ -53,7 +53,8 @@ std::string ShowScheduleReportingFailure(const Loan& inputs, const QString& dire
     MemoryFieldStore form = FormWith(inputs);
     ShowSchedule(form, {directory});
     MemoryFieldStore unsaved = FormWith(inputs);
-    const QString expected = Message::SaveFailed + MakeSchedule(unsaved).value_or(QString());
+    const std::optional<ScheduleText> schedule = MakeSchedule(unsaved);
+    const QString expected = Message::SaveFailed + (schedule ? schedule->text() : QString());
     return form.text(hensaihyo) == expected ? "failure shown" : "no failure shown";
 }
 
@@ -166,7 +167,7 @@ TEST_F(ScheduleSave, OnlyARegularFileIsReplaced)
             const mode_t before = TypeOf(path);
             const mode_t specialBefore = TypeOf(special);
 
-            EXPECT_FALSE(WriteScheduleFile(u"new\r\n"_s, folder)) << name << " link " << throughLink;
+            EXPECT_FALSE(WriteScheduleFile("new\r\n\r\n", folder)) << name << " link " << throughLink;
             EXPECT_EQ(TypeOf(path), before) << name << " link " << throughLink;
             EXPECT_EQ(TypeOf(special), specialBefore) << name << " link " << throughLink;
             EXPECT_EQ(Entries(folder), QStringList{ScheduleFileName}) << name << " link " << throughLink;
@@ -217,8 +218,9 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
          false},
     };
     MemoryFieldStore unsaved = FormWith(DesignedLoan);
-    const QString schedule = MakeSchedule(unsaved).value();
-    const QByteArray bytes = CsvBytes(schedule).value();
+    const ScheduleText made = MakeSchedule(unsaved).value();
+    const QString& schedule = made.text();
+    const QByteArray bytes = made.csvBytes().value();
     QStringList unmounted; // cases that need a read-only tmpfs where none can be mounted
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,7 +330,7 @@ TEST_F(ScheduleSave, ALinkToARegularFileIsFollowed)
     const QString link = QDir(folder).filePath(ScheduleFileName);
     ASSERT_TRUE(QFile::link(target, link));
 
-    ASSERT_TRUE(WriteScheduleFile(u"new\r\n"_s, folder));
+    ASSERT_TRUE(WriteScheduleFile("new\r\n\r\n", folder));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadFile(target), QByteArray("new\r\n\r\n"));
 }

@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 QString ThousandRowSchedule()
 {
     MemoryFieldStore form = FormWith(ThousandRowLoan);
-    return MakeSchedule(form).value();
+    return MakeSchedule(form).value().text();
 }
 
 // A line's words, whatever blanks the tabs became.

@@ -54,7 +54,7 @@ TEST_F(ScheduleViewShown, ShowsTheScheduleAndMessagesAsTheyAreMade)
 {
     Click(u"Command2"_s);
     MemoryFieldStore designed;
-    QString expected = MakeSchedule(designed).value();
+    QString expected = MakeSchedule(designed).value().text();
     EXPECT_EQ(Shown(), expected.replace(u"\r\n"_s, u"\n"_s));
 
     Type(Text11, QString());
