@@ -130,19 +130,52 @@ QWidget* Form1::CreateButton(const ControlDesign& design)
 
 void Form1::RunCalculate()
 {
-    hensaihyo_->setHoldsSchedule(false);
-    RunGuarded(*this, [this] { Calculate(*this); });
+    RunCommand([this] {
+        hensaihyo_->setHoldsSchedule(false);
+        Calculate(*this);
+    });
 }
 
 void Form1::RunShowSchedule()
 {
-    hensaihyo_->setHoldsSchedule(false);
-    RunGuarded(*this, [this] {
-        const ScheduleOutcome outcome = ShowSchedule(*this, scheduleFolders_);
+    RunCommand([this] {
+        hensaihyo_->setHoldsSchedule(false);
+        // The schedule is drawn before it is saved: the user reads it while
+        // the disk works, and a failed save's message goes above it after.
+        const ScheduleOutcome outcome = ShowSchedule(*this, scheduleFolders_, [this] {
+            ShowHeldScheduleText();
+            DrawNow();
+        });
         hensaihyo_->setHoldsSchedule(outcome.shown);
         if (!outcome.savedFile.isEmpty())
             hensaihyo_->setSavedFile(outcome.savedFile);
     });
+}
+
+void Form1::RunCommand(const std::function<void()>& command)
+{
+    holdScheduleText_ = true;
+    RunGuarded(*this, command);
+    holdScheduleText_ = false;
+    ShowHeldScheduleText();
+}
+
+void Form1::ShowHeldScheduleText()
+{
+    if (heldScheduleText_) {
+        hensaihyo_->setText(*heldScheduleText_);
+        heldScheduleText_.reset();
+    }
+}
+
+// Draws the new schedule, and all else waiting to be drawn, and hands it to
+// the display server now rather than when the event loop next runs. What is
+// waiting are posted events: the view fitting its scroll bars and layout to
+// the new text, the repaints those ask for, and the window's request to
+// paint. No input is among them, so no command can start inside another.
+void Form1::DrawNow()
+{
+    QCoreApplication::sendPostedEvents();
 }
 
 QWidget* Form1::CreateScheduleView(const ControlDesign& design)
@@ -181,7 +214,7 @@ QWidget* Form1::CreateBanner(const ControlDesign& design)
 QString Form1::text(const QString& field) const
 {
     if (field == Field::hensaihyo)
-        return hensaihyo_->text();
+        return heldScheduleText_.value_or(hensaihyo_->text());
     const QLineEdit* edit = fields_.value(field);
     return edit ? edit->text() : QString();
 }
@@ -189,7 +222,10 @@ QString Form1::text(const QString& field) const
 void Form1::setText(const QString& field, const QString& text)
 {
     if (field == Field::hensaihyo) {
-        hensaihyo_->setText(text);
+        if (holdScheduleText_)
+            heldScheduleText_ = text;
+        else
+            hensaihyo_->setText(text);
     } else if (QLineEdit* edit = fields_.value(field)) {
         edit->setText(text);
         edit->setCursorPosition(0);

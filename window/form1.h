@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QLineEdit;
 class ScheduleView;
 struct ControlDesign;
@@ -42,9 +45,17 @@ private:
     void UseDesignedFont();
     void RunCalculate();
     void RunShowSchedule();
+    void RunCommand(const std::function<void()>& command);
+    void ShowHeldScheduleText();
+    void DrawNow();
 
     QStringList scheduleFolders_;
     QHash<QString, QLineEdit*> fields_;
     ScheduleView* hensaihyo_ = nullptr;
     WindowValues values_;
+    // While a command runs, the view's text is held here and shown once,
+    // when the command is done or has a schedule to show: the messages on
+    // the way would never be seen, and each would lay out the view anew.
+    bool holdScheduleText_ = false;
+    std::optional<QString> heldScheduleText_;
 };

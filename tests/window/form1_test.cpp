@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -145,6 +146,35 @@ TEST_F(Window, ScheduleButtonShowsAndSavesTheSchedule)
 
     const QImage shot = form.grab().toImage();
     EXPECT_TRUE(shot.save(QStringLiteral(ARTIFACT_DIR "/form1-schedule.png")));
+}
+
+// The schedule reaches the screen before the disk: by the view's first paint
+// of it, hensai.csv is not yet written; once the click is over, it is. The
+// view's text is set once for the click, not for each message on the way.
+TEST_F(Window, TheScheduleIsDrawnBeforeItIsSaved)
+{
+    struct PaintWatch : QObject {
+        QString file;
+        QPlainTextEdit* view = nullptr;
+        bool drawnBeforeSaved = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && view->document()->firstBlock().text().startsWith(u"返済年月日"_s))
+                drawnBeforeSaved = drawnBeforeSaved || !QFile::exists(file);
+            return false;
+        }
+    } watch;
+    watch.file = directory.filePath(u"hensai.csv"_s);
+    watch.view = Control<QPlainTextEdit>(hensaihyo);
+    watch.view->viewport()->installEventFilter(&watch);
+    int textsSet = 0;
+    QObject::connect(watch.view, &QPlainTextEdit::textChanged, [&textsSet] { ++textsSet; });
+
+    Click(u"Command2"_s);
+    EXPECT_TRUE(watch.drawnBeforeSaved);
+    EXPECT_TRUE(QFile::exists(watch.file));
+    EXPECT_TRUE(form.text(hensaihyo).startsWith(u"返済年月日"_s));
+    EXPECT_EQ(textsSet, 1);
 }
 
 TEST_F(Window, ScheduleCanBeSelectedAndCopiedButNotEdited)
