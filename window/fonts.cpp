@@ -4,12 +4,15 @@
 
 namespace {
 
+// The first candidate the system has, alone: each of them holds every
+// character the window shows, and each family named would cost a font load
+// and a fallback search at start. fontconfig's fallbacks still cover the rest.
 QFont NinePointFont(const QStringList& candidates)
 {
     QFont font;
     const QStringList installed = InstalledFamilies(candidates);
     if (!installed.isEmpty())
-        font.setFamilies(installed);
+        font.setFamily(installed.first());
     font.setPointSize(9);
     return font;
 }

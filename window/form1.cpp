@@ -9,6 +9,7 @@
 #include "documentsfolder.h"
 #include "fieldnames.h"
 #include "fonts.h"
+#include "pngimage.h"
 #include "publisherurl.h"
 #include "schedule.h"
 #include "scheduleview.h"
@@ -44,7 +45,7 @@ Form1::Form1(const QStringList& scheduleFolders, QWidget* parent) : QWidget(pare
     [[maybe_unused]] static const bool accessibleWindow = (QAccessible::installFactory(AccessibleForm1), true);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ヌモリカ"));
-    setWindowIcon(QIcon(QStringLiteral(":/numorika.png")));
+    setWindowIcon(ReadPng(QStringLiteral(":/numorika.png")));
     resize(ToPixels(ClientTwips).size());
 
     // Created in tab order, so the focus chain follows the table.
@@ -101,7 +102,9 @@ QWidget* Form1::CreateLabel(const ControlDesign& design)
 
 QWidget* Form1::CreateField(const ControlDesign& design)
 {
-    auto* field = new QLineEdit(InitialText(design.name), this);
+    // Made empty, its text set last: QLineEdit lays its text out anew at
+    // construction and for each setting that follows.
+    auto* field = new QLineEdit(this);
     field->setAlignment((design.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     field->setAccessibleName(design.accessibleName);
     if (design.kind == ControlKind::InputField)
@@ -112,6 +115,7 @@ QWidget* Form1::CreateField(const ControlDesign& design)
         shaded.setColor(QPalette::Base, shaded.color(QPalette::Button));
         field->setPalette(shaded);
     }
+    field->setText(InitialText(design.name));
     fields_.insert(design.name, field);
     return field;
 }
@@ -198,11 +202,8 @@ QWidget* Form1::CreateLink(const ControlDesign& design)
 QWidget* Form1::CreateBanner(const ControlDesign& design)
 {
     auto* banner = new ClickLabel(this);
-    // Drawn from one vector source at 1x and 2x; the icon gives the one that
-    // fits the screen's device pixel ratio.
-    QIcon artwork(QStringLiteral(":/banner.png"));
-    artwork.addFile(QStringLiteral(":/banner@2x.png"));
-    banner->setPixmap(artwork.pixmap(QSize(200, 52), banner->devicePixelRatioF()));
+    // Drawn from one vector source at 1x and 2x, for the screen's ratio.
+    banner->setPixmap(ReadPngForRatio(QStringLiteral(":/banner.png"), banner->devicePixelRatioF()));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setBackgroundRole(QPalette::Base); // the system's window colour
     banner->setAutoFillBackground(true);

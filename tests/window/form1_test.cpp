@@ -49,6 +49,20 @@ TEST_F(Window, StartsWithTheDesignedLayoutAndTexts)
     EXPECT_GT(Control(u"Picture1"_s)->y(), form.height()); // seen only in a taller window
 }
 
+#ifdef __linux__ // the loaded libraries as Linux lists them
+// The icon and the banner are read by Qt's own PNG decoder: no image plugin
+// of Qt's (GIF, ICO, JPEG) is loaded to show the window. (GTK, under its
+// theme, brings its own image libraries.)
+TEST_F(Window, StartsWithoutLoadingAnImagePlugin)
+{
+    QFile maps(u"/proc/self/maps"_s);
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    EXPECT_TRUE(loaded.contains("libQt6Gui")); // the list is the real one
+    EXPECT_FALSE(loaded.contains("/imageformats/"));
+}
+#endif
+
 TEST_F(Window, AlignsResultsRightAndTheDateLeft)
 {
     for (const QString& field : {Text5_0, Text1_1, Text3, Text12, Text7, Text2, Text4, Text6_1, Text8})
