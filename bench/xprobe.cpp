@@ -1,7 +1,7 @@
 // Times numorika from outside the process, on the X server, as a user sees
 // it:
 //
-//   numorika-xprobe click RUNS PROGRAM
+//   numorika-xprobe click RUNS PROGRAM [ARGUMENT]
 //     starts PROGRAM (numorika-clickwindow), presses the button whose centre
 //     it prints, RUNS times, and reports the time from the press to the
 //     window's last drawing after it.
@@ -143,11 +143,12 @@ Clock::time_point LastDrawing(const Connection& x, Clock::duration quiet)
     return last;
 }
 
-int Click(int runs, const std::string& program)
+int Click(int runs, const std::vector<std::string>& command)
 {
+    const std::string& program = command.front();
     const Connection x = Connect();
     int output = -1;
-    const pid_t pid = Start({program}, &output);
+    const pid_t pid = Start(command, &output);
     FILE* lines = fdopen(output, "r");
     int px = 0, py = 0;
     if (std::fscanf(lines, "%d %d", &px, &py) != 2) {
@@ -246,10 +247,10 @@ int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (mode == "click" && argc == 4 && runs > 0)
-        return Click(runs, argv[3]);
+    if (mode == "click" && (argc == 4 || argc == 5) && runs > 0)
+        return Click(runs, std::vector<std::string>(argv + 3, argv + argc));
     if (mode == "start" && argc == 5 && runs > 0)
         return Start(runs, argv[3], argv[4]);
-    std::fprintf(stderr, "usage: numorika-xprobe click RUNS PROGRAM | start RUNS PROGRAM_A PROGRAM_B\n");
+    std::fprintf(stderr, "usage: numorika-xprobe click RUNS PROGRAM [ARGUMENT] | start RUNS PROGRAM_A PROGRAM_B\n");
     return 2;
 }
