@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "pngimage.h"
 #include "publisherurl.h"
 #include "urlrecorder.h"
 
@@ -45,6 +46,20 @@ TEST_F(PublisherLink, LinkLooksLikeALink)
     EXPECT_EQ(label->foregroundRole(), QPalette::WindowText);
     auto* banner = form.findChild<QLabel*>(u"Picture1"_s);
     EXPECT_EQ(banner->pixmap().size(), QSize(200, 52));
+}
+
+// The banner is drawn at 1x on ordinary screens and from its @2x file,
+// twice as dense, on any denser one.
+TEST(Banner, IsDrawnForTheScreensRatio)
+{
+    const std::tuple<qreal, QSize, qreal> cases[] = {
+        {1.0, {200, 52}, 1.0}, {1.25, {400, 104}, 2.0}, {2.0, {400, 104}, 2.0}, {3.0, {400, 104}, 2.0}};
+    for (const auto& [screenRatio, pixels, pixmapRatio] : cases) {
+        const QPixmap banner = ReadPngForRatio(u":/banner.png"_s, screenRatio);
+        EXPECT_EQ(banner.size(), pixels) << screenRatio;
+        EXPECT_EQ(banner.devicePixelRatio(), pixmapRatio) << screenRatio;
+        EXPECT_EQ(banner.deviceIndependentSize().toSize(), QSize(200, 52)) << screenRatio;
+    }
 }
 
 // Only a left press released inside the name or the banner is a click.
