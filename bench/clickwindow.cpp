@@ -1,12 +1,9 @@
 #include "application.h"
-#include "fonts.h"
+#include "bareview.h"
 #include "form1.h"
 #include "loan.h"
-#include "memoryfieldstore.h"
-#include "schedule.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,29 +13,9 @@
 
 namespace {
 
-// The toolkit's floor: a window of numorika's size whose one button gives a
-// bare view of the same size and font the same 1000-line text.
 std::unique_ptr<QWidget> BareWindow()
 {
-    MemoryFieldStore made = FormWith(ThousandRowLoan);
-    QString text = MakeSchedule(made).value().text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto window = std::make_unique<QWidget>();
-    window->resize(872, 392);
-    auto* view = new QPlainTextEdit(window.get());
-    view->setGeometry(344, 24, 505, 337);
-    view->setFont(ScheduleFont());
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view->setReadOnly(true);
-    view->setTabStopDistance(view->logicalDpiX() / 2.0);
-    auto* button = new QPushButton(QStringLiteral("返済票表示→"), window.get());
-    button->setObjectName(QStringLiteral("Command2"));
-    button->setGeometry(248, 168, 89, 17);
-    QObject::connect(button, &QPushButton::clicked, view, [view, text] {
-        view->setPlainText(text);
-        QCoreApplication::sendPostedEvents(); // drawn at once, as numorika draws it
-    });
-    return window;
+    return std::unique_ptr<QWidget>(MakeBareView(true).window);
 }
 
 // numorika's window with the loan of a thousand-row schedule typed in.

@@ -1,9 +1,7 @@
 #include "application.h"
-#include "fonts.h"
+#include "bareview.h"
 #include "form1.h"
 #include "loan.h"
-#include "memoryfieldstore.h"
-#include "schedule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +11,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -81,25 +81,16 @@ BENCHMARK(BM_ClickToPaint1000)->Arg(0)->Arg(150)->UseManualTime()->Unit(benchmar
 // 1000-line text, and painted.
 void BM_BareViewPaint1000(benchmark::State& state)
 {
-    MemoryFieldStore made = FormWith(ThousandRowLoan);
-    QString text = MakeSchedule(made).value().text();
-    text.replace(u"\r\n"_s, u"\n"_s);
-    QWidget window;
-    window.resize(872, 392);
-    QPlainTextEdit view(&window);
-    view.setGeometry(344, 24, 505, 337);
-    view.setFont(ScheduleFont());
-    view.setLineWrapMode(QPlainTextEdit::NoWrap);
-    view.setReadOnly(true);
-    if (!Shown(window))
+    const BareView bare = MakeBareView(false);
+    const std::unique_ptr<QWidget> window(bare.window);
+    if (!Shown(*window))
         state.SkipWithError("the window was not shown");
-    view.setTabStopDistance(view.logicalDpiX() / 2.0);
     QElapsedTimer timer;
     timer.start();
-    PaintClock clock(view.viewport(), timer);
+    PaintClock clock(bare.view->viewport(), timer);
     for (auto _ : state) {
         const qint64 start = timer.nsecsElapsed();
-        view.setPlainText(text);
+        bare.view->setPlainText(bare.text);
         QCoreApplication::sendPostedEvents();
         state.SetIterationTime(double(clock.lastPaintEnd - start) / 1e9);
         Idle(state.range(0));

@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <set>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -76,7 +75,7 @@ std::unique_ptr<xcb_generic_event_t, decltype(&free)> NextEvent(const Connection
     }
 }
 
-pid_t Start(const std::vector<std::string>& command, int* output)
+pid_t Spawn(const std::vector<std::string>& command, int* output)
 {
     std::vector<char*> argv;
     for (const std::string& part : command)
@@ -143,12 +142,12 @@ Clock::time_point LastDrawing(const Connection& x, Clock::duration quiet)
     return last;
 }
 
-int Click(int runs, const std::vector<std::string>& command)
+int TimeClicks(int runs, const std::vector<std::string>& command)
 {
     const std::string& program = command.front();
     const Connection x = Connect();
     int output = -1;
-    const pid_t pid = Start(command, &output);
+    const pid_t pid = Spawn(command, &output);
     FILE* lines = fdopen(output, "r");
     int px = 0, py = 0;
     if (std::fscanf(lines, "%d %d", &px, &py) != 2) {
@@ -192,7 +191,7 @@ struct StartTimes {
 StartTimes TimeStart(const Connection& x, const std::string& program)
 {
     const Clock::time_point started = Clock::now();
-    const pid_t pid = Start({program}, nullptr);
+    const pid_t pid = Spawn({program}, nullptr);
     std::optional<Clock::time_point> mapped, drawn;
     while (!drawn) {
         auto event = NextEvent(x, started + std::chrono::seconds(10));
@@ -217,7 +216,7 @@ StartTimes TimeStart(const Connection& x, const std::string& program)
     return {Milliseconds(*mapped - started), Milliseconds(*drawn - started)};
 }
 
-int Start(int runs, const std::string& a, const std::string& b)
+int TimeStarts(int runs, const std::string& a, const std::string& b)
 {
     const Connection x = Connect();
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -248,9 +247,9 @@ int main(int argc, char* argv[])
     const std::string mode = argc > 1 ? argv[1] : "";
     const int runs = argc > 2 ? std::atoi(argv[2]) : 0;
     if (mode == "click" && (argc == 4 || argc == 5) && runs > 0)
-        return Click(runs, std::vector<std::string>(argv + 3, argv + argc));
+        return TimeClicks(runs, std::vector<std::string>(argv + 3, argv + argc));
     if (mode == "start" && argc == 5 && runs > 0)
-        return Start(runs, argv[3], argv[4]);
+        return TimeStarts(runs, argv[3], argv[4]);
     std::fprintf(stderr, "usage: numorika-xprobe click RUNS PROGRAM [ARGUMENT] | start RUNS PROGRAM_A PROGRAM_B\n");
     return 2;
 }
