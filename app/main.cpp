@@ -1,5 +1,6 @@
 #include "application.h"
 #include "form1.h"
+#include "runtimefolder.h"
 
 #include <QApplication>
 
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
                      AsStarted(argv[0]).c_str());
         return 1;
     }
+    KeepQuietAboutAMissingRuntimeFolder();
     QApplication app(argc, argv);
     PrepareApplication(app);
     Form1 form;

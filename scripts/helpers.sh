@@ -32,17 +32,33 @@ folder_of() {
 # `writable FOLDER` stops with one clear line unless the folder, and
 # everything in it, can be written: a folder left by a run as root would
 # otherwise keep an old program in place while the build reports nothing.
+# The line gives the command that clears the way.
 writable() {
-  local folder=$1 blocked owner
+  local folder=$1 blocked owner where
   mkdir -p "$folder" 2>/dev/null || true
   blocked=$(find "$folder" -maxdepth 3 ! -writable -print -quit 2>/dev/null || echo "$folder")
   [ -d "$folder" ] && [ -w "$folder" ] && [ -z "$blocked" ] && return 0
   [ -e "$folder" ] || blocked=$(dirname "$folder")
   owner=$(stat -c %U "${blocked:-$folder}" 2>/dev/null || echo "another user")
+  where=$(cd "$(dirname "$folder")" && pwd)/$(basename "$folder")
   if [ "$owner" != "$(id -un)" ]; then
-    echo "$folder/ is owned by $owner: remove it or run as $owner" >&2
+    echo "$folder/ is owned by $owner: run  $(as_root_command "rm -rf $(printf %q "$where")")  and then this command again" >&2
   else
-    echo "$folder/ cannot be written: remove it, or make it writable" >&2
+    echo "$folder/ cannot be written: run  chmod -R u+w $(printf %q "$where")  and then this command again" >&2
   fi
   exit 1
+}
+
+# `as_root_command TEXT` prints the command a user types to run the shell
+# command TEXT as root: TEXT itself as root, through sudo where there is sudo,
+# through su otherwise.
+as_root_command() {
+  local quoted="'${1//\'/\'\\\'\'}'"
+  if [ "$(id -u)" -eq 0 ]; then
+    printf '%s' "$1"
+  elif command -v sudo >/dev/null; then
+    printf 'sudo sh -c %s' "$quoted"
+  else
+    printf 'su -c %s' "$quoted"
+  fi
 }

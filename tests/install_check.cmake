@@ -1,4 +1,5 @@
-# Installs the build into PREFIX and checks that the files a desktop needs are there.
+# Installs the build into PREFIX and checks that the files a desktop needs are
+# there, and that nothing meant for the Debian package alone is.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -12,3 +13,6 @@ foreach(path bin/numorika share/applications/numorika.desktop share/icons/hicolo
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
+if(EXISTS "${PREFIX}/share/lintian")
+  message(FATAL_ERROR "an install by hand got the Debian package's lintian overrides")
+endif()

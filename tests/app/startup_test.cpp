@@ -45,7 +45,7 @@ TEST(Startup, WithoutADisplayNamesTheProgramAsStarted)
     }
 }
 
-TEST(Startup, QtsOwnPlatformOptionsNeedNoDisplay)
+TEST(Startup, QtsOwnPlatformOptionsNeedNoDisplayAndAPlainStartSaysNothing)
 {
     const std::pair<QStringList, QStringList> cases[] = {
         {{u"-platform"_s, u"offscreen"_s}, {}},
@@ -54,9 +54,10 @@ TEST(Startup, QtsOwnPlatformOptionsNeedNoDisplay)
     for (const auto& [arguments, environment] : cases) {
         QTemporaryDir home;
         Started run(Program, arguments, environment + QStringList{u"HOME="_s + home.path()});
-        // Still running after a while: the window is up, not refused.
-        EXPECT_FALSE(run.process.waitForFinished(1500)) << arguments.join(u' ').toStdString()
-                                                        << run.process.readAllStandardError().toStdString();
+        // Still running after a while: the window is up, not refused; and a
+        // plain start says nothing, though no XDG_RUNTIME_DIR is set here.
+        EXPECT_FALSE(run.process.waitForFinished(1500)) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.process.readAllStandardError().toStdString(), "") << arguments.join(u' ').toStdString();
     }
 }
 

@@ -83,7 +83,7 @@ grep -q '^FileDescription=.' <<<"$about" || fail "numorika.exe has no FileDescri
 echo "numorika.exe $version: version details and manifest as built"
 
 echo "Using the installed program"
-"$here/press-buttons.sh" --screenshot "$out/installed.png" wine "$target"
+"$here/press-buttons.sh" --screenshot "$out/installed.png" --log "$out/wine.log" wine "$target"
 wineserver --wait
 cmp "$program/hensai.csv" "$expected" || fail "the installed program wrote other hensai.csv bytes"
 cp "$expected" "$profile/Documents/hensai.csv" # as a fall-back save would have left it

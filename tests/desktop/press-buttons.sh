@@ -2,20 +2,23 @@
 # On an X display: starts the given program (numorika, or wine numorika.exe),
 # waits for its window, presses 計算 and then 返済票表示→ with xdotool as a
 # user would, and ends the program. Before that, --screenshot FILE saves the
-# window, and --link clicks the publisher's name.
-#   press-buttons.sh [--screenshot FILE] [--link] PROGRAM [ARGUMENT...]
+# window, --link clicks the publisher's name, and --log FILE takes the
+# program's own output (Wine's is in code page 932, unreadable on a terminal).
+#   press-buttons.sh [--screenshot FILE] [--link] [--log FILE] PROGRAM [ARGUMENT...]
 set -euo pipefail
 screenshot=
 link=false
+log=/dev/stderr
 while [ $# -gt 0 ]; do
   case "$1" in
     --screenshot) screenshot=$2; shift 2 ;;
     --link) link=true; shift ;;
+    --log) log=$2; shift 2 ;;
     *) break ;;
   esac
 done
 
-"$@" &
+"$@" >>"$log" 2>&1 &
 program=$!
 window=
 for _ in $(seq 300); do # Wine may first update its prefix

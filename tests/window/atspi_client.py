@@ -41,12 +41,17 @@ def descendants(node):
         yield from descendants(child)
 
 
-def program_window():
+def program_app():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "numorika":
-            for child in app:
-                if child is not None and child.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
-                    return child
+            return app
+    return None
+
+
+def frame_of(app):
+    for child in app:
+        if child is not None and child.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+            return child
     return None
 
 
@@ -69,19 +74,45 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def bus_is_up():
+    try:
+        pyatspi.Registry.getDesktop(0).childCount
+        return True
+    except Exception as error:  # pyatspi raises GLib's and D-Bus's errors alike
+        print(f"the accessibility bus does not answer: {error}", file=sys.stderr)
+        return None
+
+
+def find_window(process):
+    """The program's frame on the bus, or None after saying which stage did
+    not happen: the bus up, the program running, registered, its window."""
+    if not wait_for(bus_is_up, 10):
+        print("FAILED: the accessibility bus is not up", file=sys.stderr)
+        return None
+    def registered():
+        app = program_app()
+        if app is None and process.poll() is not None:
+            return False
+        return app
+    app = wait_for(registered)
+    if app is False:
+        print(f"FAILED: numorika ended before it registered (exit status {process.returncode})", file=sys.stderr)
+        return None
+    if app is None:
+        print("FAILED: numorika is running but did not register on the accessibility bus", file=sys.stderr)
+        return None
+    window = wait_for(lambda: frame_of(app), 10)
+    if window is None:
+        print("FAILED: numorika registered, but its window is not on the accessibility bus", file=sys.stderr)
+    return window
+
+
 def main(program):
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=environment, cwd=os.path.dirname(program))
     try:
-        window = wait_for(lambda: program_window() if process.poll() is None else False)
-        if window is False:
-            # Seen once on a loaded machine: the X server refused the first
-            # connection. A second start tells that from a program fault.
-            print(f"numorika ended at once ({process.returncode}); starting it again", file=sys.stderr)
-            process = subprocess.Popen([program], env=environment, cwd=os.path.dirname(program))
-            window = wait_for(program_window)
+        window = find_window(process)
         if not window:
-            print("FAILED: no window of numorika on the accessibility bus", file=sys.stderr)
             return 1
         check(window.name == "ヌモリカ", f"the window is named {window.name!r}")
         check(window.getRole() == pyatspi.ROLE_FRAME, f"the window is a {window.getRoleName()}")
