@@ -122,24 +122,33 @@ std::optional<ScheduleText> MakeSchedule(FieldStore& form)
     return std::move(run.schedule);
 }
 
-ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders, const std::function<void()>& shown)
+std::optional<ScheduleText> PutScheduleInView(FieldStore& form)
 {
-    const std::optional<ScheduleText> schedule = MakeSchedule(form);
-    if (!schedule)
-        return {};
-    const QString& scheduleText = schedule->text();
-    form.setText(hensaihyo, scheduleText);
-    if (shown)
-        shown();
-    const std::optional<QByteArray> bytes = schedule->csvBytes();
+    std::optional<ScheduleText> schedule = MakeSchedule(form);
+    if (schedule)
+        form.setText(hensaihyo, schedule->text());
+    return schedule;
+}
+
+ScheduleOutcome SaveShownSchedule(FieldStore& form, const ScheduleText& schedule, const QStringList& folders)
+{
+    const std::optional<QByteArray> bytes = schedule.csvBytes();
     const std::optional<qsizetype> saved = bytes ? SaveScheduleFile(*bytes, folders) : std::nullopt;
     if (!saved) {
+        // A failed save is a failed step as any other: it leaves its mark,
+        // which the next command clears.
         pendingError = static_cast<int>(StepError::FileAccess);
-        form.setText(hensaihyo, Message::SaveFailed + scheduleText);
+        form.setText(hensaihyo, Message::SaveFailed + schedule.text());
         return {true, {}};
     }
     const QString folder = folders[*saved];
     if (*saved > 0) // the fall-back is the program's own choice: say where it went
-        form.setText(hensaihyo, Message::SavedIn(FolderAsUserKnowsIt(folder)) + scheduleText);
+        form.setText(hensaihyo, Message::SavedIn(FolderAsUserKnowsIt(folder)) + schedule.text());
     return {true, QDir(folder).absoluteFilePath(ScheduleFileName)};
+}
+
+ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders)
+{
+    const std::optional<ScheduleText> schedule = PutScheduleInView(form);
+    return schedule ? SaveShownSchedule(form, *schedule, folders) : ScheduleOutcome{};
 }

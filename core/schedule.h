@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // Bonus instalments fall in the summer and winter bonus months.
@@ -29,11 +28,18 @@ struct ScheduleOutcome {
     QString savedFile;
 };
 
-// The "返済票表示→" command: makes the schedule, shows it in the schedule view
-// and saves it as hensai.csv into the first of `folders` that can take it.
-// Saved into any folder but the first (the program's own), the view says
-// where above the schedule; not saved at all, it says that instead.
-// `shown` runs once the schedule is in the view and before the save, so that
-// a window can draw it first: the user reads it while the disk works.
-ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders,
-                             const std::function<void()>& shown = {});
+// The "返済票表示→" command comes in two halves, so that a window can draw
+// the schedule between them: the user reads it while the disk works.
+//
+// The first half makes the schedule and puts its text in the schedule view;
+// nothing when the command ended early with a message there.
+std::optional<ScheduleText> PutScheduleInView(FieldStore& form);
+
+// The second half saves the schedule that the first half put in the view as
+// hensai.csv, into the first of `folders` that can take it. Saved into any
+// folder but the first (the program's own), the view says where above the
+// schedule; not saved at all, it says that instead.
+ScheduleOutcome SaveShownSchedule(FieldStore& form, const ScheduleText& schedule, const QStringList& folders);
+
+// The whole command, for a caller with nothing to draw between the halves.
+ScheduleOutcome ShowSchedule(FieldStore& form, const QStringList& folders);

@@ -2,9 +2,10 @@
 
 #include "number.h"
 
-// The error number of the program's single thread: 0 while clear. Each command
-// clears it when it starts and looks at it only at its check points, so
-// failures between two check points pile up silently.
+// The error number of the thread a command runs on (the window's, in the
+// program): 0 while clear. Each command clears it when it starts and looks
+// at it only at its check points, so failures between two check points pile
+// up silently.
 extern thread_local int pendingError;
 
 // Runs one step of a command: a computation that stores one value. If anything

@@ -9,6 +9,7 @@
 #include "documentsfolder.h"
 #include "fieldnames.h"
 #include "fonts.h"
+#include "memoryfieldstore.h"
 #include "pngimage.h"
 #include "publisherurl.h"
 #include "schedule.h"
@@ -134,42 +135,53 @@ QWidget* Form1::CreateButton(const ControlDesign& design)
 
 void Form1::RunCalculate()
 {
-    RunCommand([this] {
-        hensaihyo_->setHoldsSchedule(false);
-        Calculate(*this);
-    });
+    hensaihyo_->setHoldsSchedule(false);
+    MemoryFieldStore snapshot = Snapshot();
+    RunOnSnapshot(snapshot, [](FieldStore& form) { Calculate(form); });
 }
 
 void Form1::RunShowSchedule()
 {
-    RunCommand([this] {
-        hensaihyo_->setHoldsSchedule(false);
-        // The schedule is drawn before it is saved: the user reads it while
-        // the disk works, and a failed save's message goes above it after.
-        const ScheduleOutcome outcome = ShowSchedule(*this, scheduleFolders_, [this] {
-            ShowHeldScheduleText();
-            DrawNow();
-        });
-        hensaihyo_->setHoldsSchedule(outcome.shown);
-        if (!outcome.savedFile.isEmpty())
-            hensaihyo_->setSavedFile(outcome.savedFile);
-    });
+    hensaihyo_->setHoldsSchedule(false);
+    MemoryFieldStore snapshot = Snapshot();
+    std::optional<ScheduleText> schedule;
+    RunOnSnapshot(snapshot, [&schedule](FieldStore& form) { schedule = PutScheduleInView(form); });
+    if (!schedule)
+        return;
+    // The schedule is drawn before it is saved: the user reads it while the
+    // disk works, and a failed save's message goes above it after.
+    DrawNow();
+    ScheduleOutcome outcome;
+    RunOnSnapshot(snapshot, [&](FieldStore& form) { outcome = SaveShownSchedule(form, *schedule, scheduleFolders_); });
+    hensaihyo_->setHoldsSchedule(outcome.shown);
+    if (!outcome.savedFile.isEmpty())
+        hensaihyo_->setSavedFile(outcome.savedFile);
 }
 
-void Form1::RunCommand(const std::function<void()>& command)
+// Runs the command on the copy, then shows what it changed. Each field is
+// set once, with its last text: the messages on the way would never be
+// seen, and each would lay the view out anew.
+void Form1::RunOnSnapshot(MemoryFieldStore& snapshot, const std::function<void(FieldStore&)>& command)
 {
-    holdScheduleText_ = true;
-    RunGuarded(*this, command);
-    holdScheduleText_ = false;
-    ShowHeldScheduleText();
+    RunGuarded(snapshot, [&] { command(snapshot); });
+    Show(snapshot);
 }
 
-void Form1::ShowHeldScheduleText()
+MemoryFieldStore Form1::Snapshot() const
 {
-    if (heldScheduleText_) {
-        hensaihyo_->setText(*heldScheduleText_);
-        heldScheduleText_.reset();
-    }
+    QHash<QString, QString> texts;
+    for (auto field = fields_.cbegin(); field != fields_.cend(); ++field)
+        texts.insert(field.key(), field.value()->text());
+    texts.insert(Field::hensaihyo, hensaihyo_->text());
+    return MemoryFieldStore(std::move(texts), values_);
+}
+
+void Form1::Show(MemoryFieldStore& snapshot)
+{
+    for (const QString& field : snapshot.changedFields())
+        setText(field, snapshot.text(field));
+    snapshot.forgetChanges();
+    values_ = snapshot.values();
 }
 
 // Draws the new schedule, and all else waiting to be drawn, and hands it to
@@ -205,7 +217,9 @@ QWidget* Form1::CreateBanner(const ControlDesign& design)
     // Drawn from one vector source at 1x and 2x, for the screen's ratio.
     banner->setPixmap(ReadPngForRatio(QStringLiteral(":/banner.png"), banner->devicePixelRatioF()));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    banner->setBackgroundRole(QPalette::Base); // the system's window colour
+    // Windows' window colour (COLOR_WINDOW, index 5: the colour of a
+    // window's client area) is Qt's Base; Qt's Window is its dialog face.
+    banner->setBackgroundRole(QPalette::Base);
     banner->setAutoFillBackground(true);
     banner->setAccessibleName(design.accessibleName);
     connect(banner, &ClickLabel::Click, this, [this] { OpenNewIE(PublisherUrl); });
@@ -215,7 +229,7 @@ QWidget* Form1::CreateBanner(const ControlDesign& design)
 QString Form1::text(const QString& field) const
 {
     if (field == Field::hensaihyo)
-        return heldScheduleText_.value_or(hensaihyo_->text());
+        return hensaihyo_->text();
     const QLineEdit* edit = fields_.value(field);
     return edit ? edit->text() : QString();
 }
@@ -223,10 +237,7 @@ QString Form1::text(const QString& field) const
 void Form1::setText(const QString& field, const QString& text)
 {
     if (field == Field::hensaihyo) {
-        if (holdScheduleText_)
-            heldScheduleText_ = text;
-        else
-            hensaihyo_->setText(text);
+        hensaihyo_->setText(text);
     } else if (QLineEdit* edit = fields_.value(field)) {
         edit->setText(text);
         edit->setCursorPosition(0);

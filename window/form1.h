@@ -7,15 +7,17 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
+class MemoryFieldStore;
 class QLineEdit;
 class ScheduleView;
 struct ControlDesign;
 
 // The program's only window: the loan's inputs, the results, the first
 // payment date, the two commands, the schedule view and the publisher's link.
-// Its fields are the logic's only store of inputs and results.
+// Its fields are the logic's only store of inputs and results: a command
+// runs on a copy of their texts and kept values, and the window then shows
+// what the command changed.
 class Form1 : public QWidget, public FieldStore {
     Q_OBJECT
 
@@ -45,17 +47,13 @@ private:
     void UseDesignedFont();
     void RunCalculate();
     void RunShowSchedule();
-    void RunCommand(const std::function<void()>& command);
-    void ShowHeldScheduleText();
+    void RunOnSnapshot(MemoryFieldStore& snapshot, const std::function<void(FieldStore&)>& command);
+    MemoryFieldStore Snapshot() const;
+    void Show(MemoryFieldStore& snapshot);
     void DrawNow();
 
     QStringList scheduleFolders_;
     QHash<QString, QLineEdit*> fields_;
     ScheduleView* hensaihyo_ = nullptr;
     WindowValues values_;
-    // While a command runs, the view's text is held here and shown once,
-    // when the command is done or has a schedule to show: the messages on
-    // the way would never be seen, and each would lay out the view anew.
-    bool holdScheduleText_ = false;
-    std::optional<QString> heldScheduleText_;
 };

@@ -26,8 +26,9 @@ public:
     // schedule that saved none leaves the earlier one.
     void setSavedFile(const QString& path);
 
-    // Qt's edit entries, then 開く, フォルダーを開く and 印刷…, enabled as
-    // the view's state allows. The caller owns the menu.
+    // Qt's edit entries, then "hensai.csv を開く", "保存先のフォルダーを開く"
+    // and "印刷…", enabled as the view's state allows. The caller owns the
+    // menu.
     QMenu* CreateContextMenu();
 
     // Opens the print dialog and prints what the view shows.

@@ -1,3 +1,4 @@
+#include "calculation.h"
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -201,6 +204,30 @@ TEST_F(Schedule, AFileThatCannotBeWrittenIsReportedAboveTheSchedule)
     EXPECT_TRUE(QFileInfo(directory.filePath(u"hensai.csv"_s)).isDir());
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{u"hensai.csv"_s}); // no temporary file left behind
+}
+
+} // namespace
+
+namespace {
+
+// A window shows what a command changed, each field once: the commands write
+// their results and the view, and never an input.
+TEST(CommandChanges, AreTheResultsAndTheViewOnly)
+{
+    QTemporaryDir directory;
+    const QStringList results = {Text2, Text4, Text6_1, Text8, hensaihyo};
+    const std::pair<const char*, std::function<void(FieldStore&)>> commands[] = {
+        {"計算", [](FieldStore& form) { Calculate(form); }},
+        {"返済票表示→", [&](FieldStore& form) { ShowSchedule(form, {directory.path()}); }},
+    };
+    for (const auto& [name, command] : commands) {
+        MemoryFieldStore form;
+        form.forgetChanges(); // nothing was typed
+        command(form);
+        EXPECT_EQ(form.changedFields(), results) << name;
+        form.forgetChanges();
+        EXPECT_TRUE(form.changedFields().isEmpty()) << name;
+    }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(PublisherLink, NameAndBannerEachOpenThePublishersPage)
     EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(PublisherUrl), QUrl(PublisherUrl), QUrl(PublisherUrl)}));
 }
 
-TEST_F(PublisherLink, LinkLooksLikeALink)
+TEST_F(PublisherLink, NameShowsTheSizeAllPointerInWindowTextOverTheWindow)
 {
     auto* label = form.findChild<QLabel*>(u"Label7"_s);
     EXPECT_EQ(label->text(), u"ズイレム"_s);
