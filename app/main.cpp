@@ -39,7 +39,8 @@ bool CanShowAWindow(int argc, char* argv[])
 std::string AsStarted(const char* program)
 {
     const std::string path = program && *program ? program : "numorika";
-    if (path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-+") == std::string::npos)
+    if (path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-+")
+        == std::string::npos)
         return path;
     std::string quoted = "'";
     for (const char c : path)

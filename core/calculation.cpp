@@ -49,6 +49,5 @@ void Calculate(FieldStore& form)
     if (pendingError != 0)
         ShowCalculationError(form);
 
-    form.setText(hensaihyo, ExceedsBonusLimit(bonusPortion, loanAmount) ? Message::BonusLimit
-                                                                       : Message::ScheduleTitle);
+    form.setText(hensaihyo, ExceedsBonusLimit(bonusPortion, loanAmount) ? Message::BonusLimit : Message::ScheduleTitle);
 }

@@ -54,7 +54,8 @@ Date AddMonth(const Date& date)
         Fail(StepError::Overflow);
     const std::chrono::year nextYear(year);
     const std::chrono::month nextMonth(month);
-    const std::chrono::day lastDay = std::chrono::year_month_day_last(nextYear, std::chrono::month_day_last(nextMonth)).day();
+    const std::chrono::day lastDay =
+        std::chrono::year_month_day_last(nextYear, std::chrono::month_day_last(nextMonth)).day();
     return {nextYear, nextMonth, std::min(date.day(), lastDay)}; // a shorter month: its last day
 }
 

@@ -5,6 +5,8 @@
 
 const QList<DesignedText>& DesignedTexts()
 {
+    // One field a line, in the window's tab order.
+    // clang-format off
     static const QList<DesignedText> texts = {
         {Field::Text5_0, QStringLiteral("13700000")},
         {Field::Text1_1, QStringLiteral("1.75")},
@@ -20,6 +22,7 @@ const QList<DesignedText>& DesignedTexts()
         {Field::hensaihyo, Message::ScheduleTitle},
         {Field::Text12, QStringLiteral("0")},
     };
+    // clang-format on
     return texts;
 }
 

@@ -17,8 +17,7 @@ inline const QString ErrorMark = QStringLiteral("('Д`)エラー");
 
 inline const QString ErrorLine = ErrorMark + CrLf;
 
-inline const QString BonusLimit =
-    ErrorMark + CrLf + QStringLiteral("ボーナス払いは借入額の５０％以内です。");
+inline const QString BonusLimit = ErrorMark + CrLf + QStringLiteral("ボーナス払いは借入額の５０％以内です。");
 
 // Put before the schedule when hensai.csv was saved elsewhere than beside
 // the program, naming the folder as the user knows it.
@@ -28,6 +27,5 @@ inline QString SavedIn(const QString& folder)
 }
 
 // Put before the schedule when hensai.csv could not be saved.
-inline const QString SaveFailed =
-    ErrorMark + CrLf + QStringLiteral("hensai.csv に保存できませんでした。") + CrLf;
+inline const QString SaveFailed = ErrorMark + CrLf + QStringLiteral("hensai.csv に保存できませんでした。") + CrLf;
 } // namespace Message

@@ -7,6 +7,7 @@
 // every input the tests try.
 Number Power(Number base, Number exponent)
 {
-    const long double power = std::pow(static_cast<long double>(base.value()), static_cast<long double>(exponent.value()));
+    const long double power =
+        std::pow(static_cast<long double>(base.value()), static_cast<long double>(exponent.value()));
     return Number::Checked(static_cast<double>(power));
 }

@@ -117,8 +117,7 @@ std::optional<ScheduleText> MakeSchedule(FieldStore& form)
     ScheduleRun run;
     if (!StartSchedule(run, form))
         return std::nullopt;
-    while (AppendMonth(run, form)) {
-    }
+    while (AppendMonth(run, form)) {}
     return std::move(run.schedule);
 }
 

@@ -46,9 +46,9 @@ const QList<ControlDesign>& ControlTable()
 const QList<CaptionOf>& Captions()
 {
     static const QList<CaptionOf> captions = {
-        {QStringLiteral("Label1"), Text5_0},  {QStringLiteral("Label2"), Text1_1}, {QStringLiteral("Label4"), Text3},
-        {QStringLiteral("Label3"), Text2},    {QStringLiteral("Label14"), Text4},  {QStringLiteral("Label15"), Text7},
-        {QStringLiteral("Label5"), Text6_1},  {QStringLiteral("Label6"), Text8},   {QStringLiteral("Label11"), Text9},
+        {QStringLiteral("Label1"), Text5_0}, {QStringLiteral("Label2"), Text1_1}, {QStringLiteral("Label4"), Text3},
+        {QStringLiteral("Label3"), Text2},   {QStringLiteral("Label14"), Text4},  {QStringLiteral("Label15"), Text7},
+        {QStringLiteral("Label5"), Text6_1}, {QStringLiteral("Label6"), Text8},   {QStringLiteral("Label11"), Text9},
         {QStringLiteral("Label13"), Text12},
     };
     return captions;

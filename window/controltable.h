@@ -18,7 +18,7 @@ enum class ControlKind {
 struct ControlDesign {
     QString name;
     ControlKind kind;
-    QString caption;        // labels and buttons; fields take their text from the logic
+    QString caption; // labels and buttons; fields take their text from the logic
     QRect twips;
     QString accessibleName = {}; // fields: the caption a screen reader gives them
     bool leftAligned = false;

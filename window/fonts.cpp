@@ -38,5 +38,6 @@ QFont DesignedInterfaceFont()
 QFont ScheduleFont()
 {
     return NinePointFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                          QStringLiteral("IPA Pゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+                          QStringLiteral("IPA Pゴシック"), QStringLiteral("IPAGothic"),
+                          QStringLiteral("Noto Sans CJK JP")});
 }

@@ -79,19 +79,13 @@ void Form1::UseDesignedFont()
 QWidget* Form1::CreateControl(const ControlDesign& design)
 {
     switch (design.kind) {
-    case ControlKind::Label:
-        return CreateLabel(design);
+    case ControlKind::Label: return CreateLabel(design);
     case ControlKind::InputField:
-    case ControlKind::ResultField:
-        return CreateField(design);
-    case ControlKind::Button:
-        return CreateButton(design);
-    case ControlKind::ScheduleView:
-        return CreateScheduleView(design);
-    case ControlKind::LinkLabel:
-        return CreateLink(design);
-    case ControlKind::Banner:
-        return CreateBanner(design);
+    case ControlKind::ResultField: return CreateField(design);
+    case ControlKind::Button: return CreateButton(design);
+    case ControlKind::ScheduleView: return CreateScheduleView(design);
+    case ControlKind::LinkLabel: return CreateLink(design);
+    case ControlKind::Banner: return CreateBanner(design);
     }
     Q_UNREACHABLE();
 }

@@ -14,8 +14,8 @@ namespace {
 // The ink of `text` laid out in `room` as QStyle::drawItemText places it.
 QRect InkIn(const QRect& room, Qt::Alignment alignment, const QFontMetrics& metrics, const QString& text)
 {
-    const QRect line = QStyle::alignedRect(Qt::LeftToRight, alignment,
-                                           QSize(metrics.horizontalAdvance(text), metrics.height()), room);
+    const QRect line =
+        QStyle::alignedRect(Qt::LeftToRight, alignment, QSize(metrics.horizontalAdvance(text), metrics.height()), room);
     return metrics.boundingRect(text).translated(line.left(), line.top() + metrics.ascent());
 }
 
@@ -44,8 +44,8 @@ bool FieldFits(const QLineEdit& field)
     option.rect = field.rect();
     option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
     option.state |= QStyle::State_Sunken;
-    const QRect room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field)
-                           .marginsRemoved(field.textMargins());
+    const QRect room =
+        field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).marginsRemoved(field.textMargins());
     constexpr int sideMargin = 2; // QLineEdit's own, on each side of its line
     const QFontMetrics metrics(field.font());
     const QRect ink = metrics.boundingRect(field.text());
@@ -54,7 +54,7 @@ bool FieldFits(const QLineEdit& field)
     const QRect line = QStyle::alignedRect(Qt::LeftToRight, field.alignment() & Qt::AlignHorizontal_Mask,
                                            QSize(width, 1), room.adjusted(sideMargin, 0, -sideMargin, 0));
     return width <= room.width() - 2 * sideMargin
-           && room.contains(ink.translated(line.left(), lineTop + metrics.ascent()));
+        && room.contains(ink.translated(line.left(), lineTop + metrics.ascent()));
 }
 
 } // namespace

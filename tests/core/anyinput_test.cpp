@@ -44,10 +44,11 @@ public:
         case 4: return Grouped();
         case 5: return FullWidth(Sign() + Digits(1, 8) + u'.' + Digits(1, 3));
         case 6: return Blanks() + Digits(1, 6) + Blanks();
-        case 7: return Digits(300, 5000); // too large, or very long
+        case 7: return Digits(300, 5000);                                 // too large, or very long
         case 8: return u"0."_s + QString(Between(300, 400), u'0') + u'1'; // too small
-        case 9: return Pick({u"エラー"_s, u"abc"_s, u"0x10"_s, u"inf"_s, u"-nan"_s, u"1.2.3"_s, u"1,00"_s,
-                             u"😀"_s, u"\t"_s, u"１e"_s, u"−"_s, u"."_s, u"+-1"_s, QString(1, QChar(0))});
+        case 9:
+            return Pick({u"エラー"_s, u"abc"_s, u"0x10"_s, u"inf"_s, u"-nan"_s, u"1.2.3"_s, u"1,00"_s, u"😀"_s, u"\t"_s,
+                         u"１e"_s, u"−"_s, u"."_s, u"+-1"_s, QString(1, QChar(0))});
         case 10: return Garbage();
         default: return Digits(1, 3) + Pick({u","_s, u"."_s, u"e"_s, u"E+"_s, u" "_s}) + Digits(0, 4);
         }
@@ -132,7 +133,8 @@ void CheckResults(const FieldStore& form, const std::string& inputs)
 {
     for (const QString& field : {Text2, Text4, Text6_1, Text8}) {
         const QString text = form.text(field);
-        EXPECT_TRUE(text == Message::Error || IsNumberText(text)) << field.toStdString() << "=" << text.toStdString() << inputs;
+        EXPECT_TRUE(text == Message::Error || IsNumberText(text))
+            << field.toStdString() << "=" << text.toStdString() << inputs;
     }
 }
 
@@ -157,7 +159,7 @@ TEST(AnyInput, NeverCrashesAndShowsOnlyWhatTheProgramSays)
     NearNumbers next(20261222);
     for (int round = 0; round < 5000; ++round) {
         MemoryFieldStore form;
-        const QString inputs[] = {next.Rate(),   next.Small(0, 40),     next.Small(0, 13),   next.Amount(),
+        const QString inputs[] = {next.Rate(),   next.Small(0, 40),    next.Small(0, 13),  next.Amount(),
                                   next.Amount(), next.Small(0, 10050), next.Small(-1, 14), next.Small(-1, 33)};
         const QString* field = inputs;
         for (const QString& name : {Text1_1, Text3, Text12, Text5_0, Text7, Text9, Text10, Text11})

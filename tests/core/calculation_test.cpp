@@ -30,8 +30,9 @@ struct Results {
 
 void Type(MemoryFieldStore& form, const Inputs& in)
 {
-    TypeLoan(form, {QString::fromUtf16(in.rate), QString::fromUtf16(in.years), QString::fromUtf16(in.months),
-                    QString::fromUtf16(in.loan), QString::fromUtf16(in.bonusPart)});
+    TypeLoan(form,
+             {QString::fromUtf16(in.rate), QString::fromUtf16(in.years), QString::fromUtf16(in.months),
+              QString::fromUtf16(in.loan), QString::fromUtf16(in.bonusPart)});
 }
 
 void ExpectResults(FieldStore& form, const Results& out, const std::string& label)
@@ -70,23 +71,27 @@ TEST(Calculate, ResultsForTypedInputs)
         {{u"0", u"1", u"0", u"240", u"120"}, {u"10", u"60", u"240", u"240", Message::ScheduleTitle}},
         {{u"0", u"1", u"0", u"240", u"121"}, {u"9", u"60", u"228", u"228", Message::BonusLimit}},
         // A failed step shows エラー in all four results; the limit check still runs.
-        {{u"1.75", u"0", u"0", u"13700000", u"200000"}, {u"エラー", u"エラー", u"エラー", u"エラー", Message::ScheduleTitle}},
-        {{u"", u"35", u"0", u"13700000", u"200000"}, {u"エラー", u"エラー", u"エラー", u"エラー", Message::ScheduleTitle}},
-        {{u"1.75", u"35", u"x", u"13700000", u"9000000"}, {u"エラー", u"エラー", u"エラー", u"エラー", Message::BonusLimit}},
+        {{u"1.75", u"0", u"0", u"13700000", u"200000"},
+         {u"エラー", u"エラー", u"エラー", u"エラー", Message::ScheduleTitle}},
+        {{u"", u"35", u"0", u"13700000", u"200000"},
+         {u"エラー", u"エラー", u"エラー", u"エラー", Message::ScheduleTitle}},
+        {{u"1.75", u"35", u"x", u"13700000", u"9000000"},
+         {u"エラー", u"エラー", u"エラー", u"エラー", Message::BonusLimit}},
         {{u"1.75", u"35", u"0", u"abc", u"200000"}, {u"エラー", u"エラー", u"エラー", u"エラー", Message::BonusLimit}},
         // Full-width and grouped input as a Japanese input method types it.
         {{u"１．７５", u"３５", u"０", u"13,700,000", u"２００，０００"},
          {u"43007", u"3833", u"523750", u"18331250", Message::ScheduleTitle}},
         // Amounts too large for whole-yen arithmetic overflow into エラー.
-        {{u"1.75", u"35", u"0", u"1e308", u"-1e308"}, {u"エラー", u"エラー", u"エラー", u"エラー", Message::ScheduleTitle}},
+        {{u"1.75", u"35", u"0", u"1e308", u"-1e308"},
+         {u"エラー", u"エラー", u"エラー", u"エラー", Message::ScheduleTitle}},
     };
     for (const auto& [in, out] : cases) {
         MemoryFieldStore form;
         Type(form, in);
         Calculate(form);
-        ExpectResults(form, out, QString::fromUtf16(in.rate).toStdString() + "/" +
-                                     QString::fromUtf16(in.loan).toStdString() + "/" +
-                                     QString::fromUtf16(in.bonusPart).toStdString());
+        ExpectResults(form, out,
+                      QString::fromUtf16(in.rate).toStdString() + "/" + QString::fromUtf16(in.loan).toStdString() + "/"
+                          + QString::fromUtf16(in.bonusPart).toStdString());
     }
 }
 
@@ -111,9 +116,9 @@ TEST(Calculate, AFailedStepLeavesItsTargetAndLaterStepsRun)
     // The monthly instalment then repays the whole loan, the bonus instalment
     // is 0, and every later step still runs before the check point.
     const QStringList expected = {
-        u"Text2=43645.1309299293"_s, u"Text4=0"_s, u"Text2=43645"_s, u"Text4=0"_s, u"Text6(1)=523740"_s,
-        u"Text8=18330900"_s, u"Text2=エラー"_s, u"Text4=エラー"_s, u"Text6(1)=エラー"_s, u"Text8=エラー"_s,
-        u"hensaihyo=返済票"_s,
+        u"Text2=43645.1309299293"_s, u"Text4=0"_s,        u"Text2=43645"_s,      u"Text4=0"_s,
+        u"Text6(1)=523740"_s,        u"Text8=18330900"_s, u"Text2=エラー"_s,     u"Text4=エラー"_s,
+        u"Text6(1)=エラー"_s,        u"Text8=エラー"_s,   u"hensaihyo=返済票"_s,
     };
     EXPECT_EQ(form.written, expected);
     EXPECT_NE(pendingError, 0);

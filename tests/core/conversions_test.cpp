@@ -27,10 +27,14 @@ TEST(ToNumber, ReadsNumbersAndRejectsEverythingElse)
         {u"-5", -5},
         {u"+5", 5},
         {u"  42\t", 42},
-        {u"\u3000" u"42\u3000", 42},                 // ideographic spaces
-        {u"１．７５", 1.75},                          // full-width digits and point
-        {u"－１２", -12},                             // full-width minus
-        {u"\u2212" u"3", -3},                         // MINUS SIGN
+        {u"\u3000"
+         u"42\u3000",
+         42},                // ideographic spaces
+        {u"１．７５", 1.75}, // full-width digits and point
+        {u"－１２", -12},    // full-width minus
+        {u"\u2212"
+         u"3",
+         -3}, // MINUS SIGN
         {u"1.5e3", 1500},
         {u"1E-05", 0.00001},
         {u"１．５Ｅ＋３", 1500},
@@ -39,14 +43,14 @@ TEST(ToNumber, ReadsNumbersAndRejectsEverythingElse)
         {u"1,000.25", 1000.25},
         {u".5", 0.5},
         {u"5.", 5},
-        {u"1e-400", 0},                                // underflow is just tiny
+        {u"1e-400", 0}, // underflow is just tiny
         {u"", std::nullopt},
         {u"   ", std::nullopt},
         {u"エラー", std::nullopt},
         {u"1,00", std::nullopt},
         {u"1,0000", std::nullopt},
         {u",100", std::nullopt},
-        {u"1000,000", std::nullopt},                   // a leading group of four
+        {u"1000,000", std::nullopt}, // a leading group of four
         {u"1,000,00", std::nullopt},
         {u"1,,000", std::nullopt},
         {u"1,000,", std::nullopt},
@@ -61,7 +65,7 @@ TEST(ToNumber, ReadsNumbersAndRejectsEverythingElse)
         {u"- 5", std::nullopt},
         {u"5-", std::nullopt},
         {u"1 000", std::nullopt},
-        {u"\u0661\u0662", std::nullopt},               // Arabic-Indic digits
+        {u"\u0661\u0662", std::nullopt}, // Arabic-Indic digits
         {u"12\n", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -130,9 +134,18 @@ TEST(TruncateAndFloor, DifferOnlyBelowZero)
 TEST(ToSmallInt, RoundsHalfToEvenWithinSixteenBits)
 {
     const std::pair<const char*, std::optional<qint16>> cases[] = {
-        {"2007", 2007},   {"2.5", 2},        {"3.5", 4},         {"-2.5", -2},
-        {"0.4", 0},       {"32767", 32767},  {"32767.4", 32767}, {"32767.5", std::nullopt},
-        {"-32768", -32768}, {"-32769", std::nullopt}, {"1e9", std::nullopt}, {"", std::nullopt},
+        {"2007", 2007},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"0.4", 0},
+        {"32767", 32767},
+        {"32767.4", 32767},
+        {"32767.5", std::nullopt},
+        {"-32768", -32768},
+        {"-32769", std::nullopt},
+        {"1e9", std::nullopt},
+        {"", std::nullopt},
         {"x", std::nullopt},
     };
     for (const auto& [text, value] : cases) {

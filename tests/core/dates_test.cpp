@@ -32,13 +32,13 @@ TEST(MakeDate, TakesValidDatesAndRejectsTheRest)
     const std::tuple<qint16, qint16, qint16, Date> cases[] = {
         {2007, 1, 28, 2007y / 1 / 28},
         {2008, 2, 29, 2008y / 2 / 29},
-        {7, 7, 28, 2007y / 7 / 28},   // two-digit years: 0-29 are 20xx
+        {7, 7, 28, 2007y / 7 / 28}, // two-digit years: 0-29 are 20xx
         {29, 1, 1, 2029y / 1 / 1},
-        {30, 1, 1, 1930y / 1 / 1},    // 30-99 are 19xx
+        {30, 1, 1, 1930y / 1 / 1}, // 30-99 are 19xx
         {99, 12, 31, 1999y / 12 / 31},
         {100, 1, 1, 100y / 1 / 1},
         {9999, 12, 31, 9999y / 12 / 31},
-        {2007, 13, 1, NoDate},           // nothing rolls over
+        {2007, 13, 1, NoDate}, // nothing rolls over
         {2007, 0, 1, NoDate},
         {2007, 1, 0, NoDate},
         {2007, 2, 29, NoDate},
@@ -100,8 +100,8 @@ TEST(DateText, WritesTheLocalesShortFormWithAFullYear)
 
 TEST(DateText, NeverHoldsACommaOrTab)
 {
-    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-                                                          QLocale::AnyTerritory)) {
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         const QString pattern = ShortDatePattern(locale);
         EXPECT_FALSE(pattern.contains(u',') || pattern.contains(u'\t')) << locale.name().toStdString();
         EXPECT_TRUE(pattern.contains(QStringLiteral("yyyy"))) << locale.name().toStdString();

@@ -30,7 +30,8 @@ TEST(Pmt, FailsWithoutAFiniteResult)
     for (const auto& [rate, periods, presentValue] : cases) {
         EXPECT_FALSE(Attempt([rate = rate, periods = periods, presentValue = presentValue] {
             return Pmt(rate, periods, presentValue);
-        })) << rate << " " << periods;
+        })) << rate
+            << " " << periods;
     }
 }
 

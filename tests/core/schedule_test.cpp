@@ -62,12 +62,10 @@ TEST_F(Schedule, WorkedExampleRowByRow)
     FirstPayment(u"2007"_s, u"7"_s, u"28"_s);
     Run();
     const QStringList expected = {
-        u"2007/07/28\t10\t\t9\t\t1\t111"_s, u"2007/08/28\t10\t\t9\t\t1\t102"_s,
-        u"2007/09/28\t10\t\t9\t\t1\t93"_s,  u"2007/10/28\t10\t\t10\t\t0\t83"_s,
-        u"2007/11/28\t10\t\t10\t\t0\t73"_s, u"2007/12/28\t10\t\t10\t\t0\t63"_s,
-        u"2008/01/28\t10\t\t10\t\t0\t53"_s, u"2008/02/28\t10\t\t10\t\t0\t43"_s,
-        u"2008/03/28\t10\t\t10\t\t0\t33"_s, u"2008/04/28\t10\t\t10\t\t0\t23"_s,
-        u"2008/05/28\t10\t\t10\t\t0\t13"_s, u"2008/06/28\t10\t\t10\t\t0\t3"_s,
+        u"2007/07/28\t10\t\t9\t\t1\t111"_s, u"2007/08/28\t10\t\t9\t\t1\t102"_s, u"2007/09/28\t10\t\t9\t\t1\t93"_s,
+        u"2007/10/28\t10\t\t10\t\t0\t83"_s, u"2007/11/28\t10\t\t10\t\t0\t73"_s, u"2007/12/28\t10\t\t10\t\t0\t63"_s,
+        u"2008/01/28\t10\t\t10\t\t0\t53"_s, u"2008/02/28\t10\t\t10\t\t0\t43"_s, u"2008/03/28\t10\t\t10\t\t0\t33"_s,
+        u"2008/04/28\t10\t\t10\t\t0\t23"_s, u"2008/05/28\t10\t\t10\t\t0\t13"_s, u"2008/06/28\t10\t\t10\t\t0\t3"_s,
         u"2008/07/28\t3\t\t3\t\t0\t0"_s,
     };
     EXPECT_EQ(Rows(), expected);
@@ -94,12 +92,18 @@ TEST_F(Schedule, TheFinalRowComesOnlyBelowTheInstalment)
         QStringList rows;
     };
     const Case cases[] = {
-        {"one yen below: final row", u"2.1"_s, u"501"_s,
+        {"one yen below: final row",
+         u"2.1"_s,
+         u"501"_s,
          {u"2007/01/28\t276\t\t226\t\t50\t275"_s, u"2007/02/28\t300\t\t275\t\t25\t0"_s}},
-        {"equal: ordinary row", u"2.1"_s, u"502"_s,
+        {"equal: ordinary row",
+         u"2.1"_s,
+         u"502"_s,
          {u"2007/01/28\t276\t\t226\t\t50\t276"_s, u"2007/02/28\t276\t\t249\t\t27\t27"_s,
           u"2007/03/28\t40\t\t27\t\t13\t0"_s}},
-        {"one yen above: ordinary row", u"3.1"_s, u"501"_s,
+        {"one yen above: ordinary row",
+         u"3.1"_s,
+         u"501"_s,
          {u"2007/01/28\t195\t\t145\t\t50\t356"_s, u"2007/02/28\t195\t\t160\t\t35\t196"_s,
           u"2007/03/28\t195\t\t176\t\t19\t20"_s, u"2007/04/28\t29\t\t20\t\t9\t0"_s}},
     };
@@ -147,7 +151,8 @@ TEST_F(Schedule, ALoanThatNeverAmortisesStopsAfter1000Rows)
     Run();
     const QStringList rows = Rows();
     ASSERT_EQ(rows.size(), MaxScheduleRows);
-    EXPECT_TRUE(rows.first().startsWith(u"2007/01/28\t8341\t\t-8325\t\t16666\t1008325"_s)) << rows.first().toStdString();
+    EXPECT_TRUE(rows.first().startsWith(u"2007/01/28\t8341\t\t-8325\t\t16666\t1008325"_s))
+        << rows.first().toStdString();
     EXPECT_GT(form.values().balance.value(), 1000000);
 }
 

@@ -89,8 +89,7 @@ void Fill(const QString& directory, qint64 room)
     QFile filler(QDir(directory).filePath(u"filler"_s));
     filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) {
-    }
+    while (filler.write(block) == block.size()) {}
     filler.resize(qMax<qint64>(0, filler.size() - room));
 }
 
@@ -122,10 +121,8 @@ bool MakeSpecial(Special kind, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
-    case Special::Fifo:
-        return mkfifo(name.constData(), 0644) == 0;
-    case Special::Folder:
-        return QDir().mkpath(path);
+    case Special::Fifo: return mkfifo(name.constData(), 0644) == 0;
+    case Special::Folder: return QDir().mkpath(path);
     case Special::Socket: {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -201,7 +198,7 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
         const char* home;      // relative to the tree; nullptr: HOME unset
         const char* documents; // user-dirs.dirs' value; nullptr: none
         bool homeExists;
-        const char* line;      // the line above the schedule, or "" for none
+        const char* line; // the line above the schedule, or "" for none
         bool savedInDocuments;
     };
     const Case cases[] = {
@@ -233,8 +230,8 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
             ASSERT_TRUE(QDir().mkpath(home));
         }
         if (c.documents) {
-            ASSERT_TRUE(PutFile(config + u"/user-dirs.dirs"_s,
-                                "XDG_DOCUMENTS_DIR=\"" + QByteArray(c.documents) + "\"\n"));
+            ASSERT_TRUE(
+                PutFile(config + u"/user-dirs.dirs"_s, "XDG_DOCUMENTS_DIR=\"" + QByteArray(c.documents) + "\"\n"));
         }
         const QString beside = QDir(program).filePath(ScheduleFileName);
         if (c.program == Program::ReadOnlyFile) {
@@ -273,8 +270,8 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
 
         const QString documents = home + u"/ドキュメント"_s;
         const QString inDocuments = QString::fromUtf8(c.documents ? c.documents : "") == u"$HOME"_s
-                                        ? QDir(home).filePath(ScheduleFileName)
-                                        : QDir(documents).filePath(ScheduleFileName);
+            ? QDir(home).filePath(ScheduleFileName)
+            : QDir(documents).filePath(ScheduleFileName);
         if (c.savedInDocuments) {
             EXPECT_EQ(ReadFile(inDocuments), bytes);
         } else {
@@ -311,7 +308,8 @@ TEST_F(ScheduleSave, NoWritableFolderShowsTheFailureAndKeepsTheOldFile)
             return std::string("no mount");
         MemoryFieldStore form = FormWith(DesignedLoan);
         ShowSchedule(form, {program, documents});
-        std::string result = form.text(hensaihyo).startsWith(Message::SaveFailed) ? "failure shown" : "no failure shown";
+        std::string result =
+            form.text(hensaihyo).startsWith(Message::SaveFailed) ? "failure shown" : "no failure shown";
         if (ReadFile(QDir(documents).filePath(ScheduleFileName)) != OldBytes)
             result += ", old file changed";
         return result;

@@ -29,9 +29,9 @@ TEST_F(Accessible, TheWindowIsAWindowNamedAfterTheProgram)
 TEST_F(Accessible, EachFieldIsLabelledByItsCaption)
 {
     const std::pair<QString, QString> cases[] = {
-        {Text5_0, u"借入金"_s},   {Text1_1, u"年利（％）"_s}, {Text3, u"返済期間"_s},     {Text2, u"返済額（月）"_s},
-        {Text4, u"ﾎﾞｰﾅｽ返済額"_s}, {Text7, u"うちﾎﾞｰﾅｽ時"_s}, {Text6_1, u"年間返済額"_s}, {Text8, u"累積返済額"_s},
-        {Text9, u"初回返済日"_s}, {Text12, u"ヶ月"_s},
+        {Text5_0, u"借入金"_s},    {Text1_1, u"年利（％）"_s}, {Text3, u"返済期間"_s},     {Text2, u"返済額（月）"_s},
+        {Text4, u"ﾎﾞｰﾅｽ返済額"_s}, {Text7, u"うちﾎﾞｰﾅｽ時"_s},  {Text6_1, u"年間返済額"_s}, {Text8, u"累積返済額"_s},
+        {Text9, u"初回返済日"_s},  {Text12, u"ヶ月"_s},
     };
     for (const auto& [field, caption] : cases) {
         const auto labels = Of(field)->relations(QAccessible::Label);

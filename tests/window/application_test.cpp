@@ -35,7 +35,7 @@ using QtTexts = ShownForm;
 
 TEST_F(QtTexts, TheStandardEditMenusAreJapanese)
 {
-    const QStringList inputMenu = {u"元に戻す"_s, u"やり直す"_s, u"切り取り"_s, u"コピー"_s,
+    const QStringList inputMenu = {u"元に戻す"_s, u"やり直す"_s, u"切り取り"_s,    u"コピー"_s,
                                    u"貼り付け"_s, u"削除"_s,     u"すべてを選択"_s};
     const QStringList readOnlyMenu = {u"コピー"_s, u"すべてを選択"_s};
     const std::pair<QString, QStringList> cases[] = {
@@ -55,8 +55,10 @@ TEST_F(QtTexts, TheStandardEditMenusAreJapanese)
 TEST(QtTranslation, CoversTheScrollBarsMenu)
 {
     const std::pair<const char*, QString> cases[] = {
-        {"Scroll here", u"ここにスクロール"_s}, {"Top", u"上端にスクロール"_s},
-        {"Bottom", u"下端にスクロール"_s},      {"Scroll up", u"上へスクロール"_s},
+        {"Scroll here", u"ここにスクロール"_s},
+        {"Top", u"上端にスクロール"_s},
+        {"Bottom", u"下端にスクロール"_s},
+        {"Scroll up", u"上へスクロール"_s},
     };
     for (const auto& [english, japanese] : cases)
         EXPECT_EQ(QCoreApplication::translate("QScrollBar", english), japanese) << english;

@@ -32,9 +32,9 @@ TEST_F(Window, StartsWithTheDesignedLayoutAndTexts)
     EXPECT_FALSE(form.windowIcon().isNull());
     // Where the designer put them, in pixels at 96 dots per inch (15 twips a pixel).
     const std::pair<QString, QRect> placed[] = {
-        {u"Label1"_s, {40, 72, 49, 17}},    {Text5_0, {88, 72, 81, 18}},      {u"Label3"_s, {184, 24, 65, 17}},
-        {Text2, {256, 24, 81, 18}},         {u"Command1"_s, {88, 128, 81, 17}}, {Text9, {88, 168, 49, 18}},
-        {u"Command2"_s, {248, 168, 89, 17}}, {hensaihyo, {344, 24, 505, 337}}, {u"Label7"_s, {720, 368, 129, 17}},
+        {u"Label1"_s, {40, 72, 49, 17}},      {Text5_0, {88, 72, 81, 18}},        {u"Label3"_s, {184, 24, 65, 17}},
+        {Text2, {256, 24, 81, 18}},           {u"Command1"_s, {88, 128, 81, 17}}, {Text9, {88, 168, 49, 18}},
+        {u"Command2"_s, {248, 168, 89, 17}},  {hensaihyo, {344, 24, 505, 337}},   {u"Label7"_s, {720, 368, 129, 17}},
         {u"Picture1"_s, {640, 400, 201, 57}}, {u"Label13"_s, {152, 56, 25, 17}},
     };
     for (const auto& [name, rect] : placed)
@@ -91,12 +91,18 @@ TEST_F(Window, ResultFieldsAreShadedUnlikeInputFields)
 TEST_F(Window, NumberFieldsAskTheInputMethodForNumbers)
 {
     const std::pair<QString, Qt::InputMethodHints> cases[] = {
-        {Text5_0, Qt::ImhFormattedNumbersOnly}, {Text1_1, Qt::ImhFormattedNumbersOnly},
-        {Text3, Qt::ImhFormattedNumbersOnly},   {Text12, Qt::ImhFormattedNumbersOnly},
-        {Text7, Qt::ImhFormattedNumbersOnly},   {Text9, Qt::ImhFormattedNumbersOnly},
-        {Text10, Qt::ImhFormattedNumbersOnly},  {Text11, Qt::ImhFormattedNumbersOnly},
-        {Text2, Qt::ImhNone},                   {Text4, Qt::ImhNone},
-        {Text6_1, Qt::ImhNone},                 {Text8, Qt::ImhNone},
+        {Text5_0, Qt::ImhFormattedNumbersOnly},
+        {Text1_1, Qt::ImhFormattedNumbersOnly},
+        {Text3, Qt::ImhFormattedNumbersOnly},
+        {Text12, Qt::ImhFormattedNumbersOnly},
+        {Text7, Qt::ImhFormattedNumbersOnly},
+        {Text9, Qt::ImhFormattedNumbersOnly},
+        {Text10, Qt::ImhFormattedNumbersOnly},
+        {Text11, Qt::ImhFormattedNumbersOnly},
+        {Text2, Qt::ImhNone},
+        {Text4, Qt::ImhNone},
+        {Text6_1, Qt::ImhNone},
+        {Text8, Qt::ImhNone},
     };
     for (const auto& [field, hints] : cases) {
         Control(field)->setFocus();
@@ -116,8 +122,8 @@ TEST_F(Window, NumberFieldsAskTheInputMethodForNumbers)
 TEST_F(Window, TabWalksTheFocusableControlsInOrder)
 {
     EXPECT_EQ(FocusName(), Text5_0);
-    const QStringList expected = {Text1_1, Text3, Text2, Text4, Text7, Text6_1, Text8, u"Command1"_s, Text9,
-                                  Text10, Text11, u"Command2"_s, hensaihyo, Text12, Text5_0};
+    const QStringList expected = {Text1_1, Text3,  Text2,  Text4,         Text7,     Text6_1, Text8,  u"Command1"_s,
+                                  Text9,   Text10, Text11, u"Command2"_s, hensaihyo, Text12,  Text5_0};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -34,8 +34,14 @@ std::ostream& operator<<(std::ostream& out, const Entries& entries)
 
 class ScheduleMenu : public ShownForm {
 protected:
-    std::unique_ptr<QMenu> Menu() { return std::unique_ptr<QMenu>(Control<ScheduleView>(hensaihyo)->CreateContextMenu()); }
-    static QAction* Entry(const QMenu& menu, const char* name) { return menu.findChild<QAction*>(QString::fromLatin1(name)); }
+    std::unique_ptr<QMenu> Menu()
+    {
+        return std::unique_ptr<QMenu>(Control<ScheduleView>(hensaihyo)->CreateContextMenu());
+    }
+    static QAction* Entry(const QMenu& menu, const char* name)
+    {
+        return menu.findChild<QAction*>(QString::fromLatin1(name));
+    }
     Entries Enabled()
     {
         const std::unique_ptr<QMenu> menu = Menu();
@@ -67,8 +73,9 @@ TEST_F(ScheduleMenu, KeepsQtsEntriesAndAddsItsOwnInJapanese)
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts.append(action->isSeparator() ? u"-"_s : action->text().section(u'\t', 0, 0));
-    EXPECT_EQ(texts, (QStringList{u"コピー(&C)"_s, u"-"_s, u"すべてを選択"_s, u"-"_s, u"hensai.csv を開く"_s,
-                                  u"保存先のフォルダーを開く"_s, u"印刷…"_s}));
+    EXPECT_EQ(texts,
+              (QStringList{u"コピー(&C)"_s, u"-"_s, u"すべてを選択"_s, u"-"_s, u"hensai.csv を開く"_s,
+                           u"保存先のフォルダーを開く"_s, u"印刷…"_s}));
 }
 
 TEST_F(ScheduleMenu, OffersWhatTheLastStepsAllow)

@@ -20,9 +20,9 @@
 #include <QMap>
 #include <QPrinter>
 #include <QProcess>
-#include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 

@@ -147,7 +147,8 @@ TEST_F(FontFit, TheDesignedFontTakesOverOnlyWhereTheDesktopsDoesNotFit)
     EXPECT_EQ(large->font().toString().toStdString(), DesignedInterfaceFont().toString().toStdString());
     for (const QString& control : {u"Label3"_s, u"Command2"_s, u"Text5(0)"_s})
         EXPECT_EQ(large->findChild<QWidget*>(control)->font().pointSize(), 9) << control.toStdString();
-    EXPECT_EQ(large->findChild<QWidget*>(u"hensaihyo"_s)->font().toString().toStdString(), ScheduleFont().toString().toStdString()); // its own
+    EXPECT_EQ(large->findChild<QWidget*>(u"hensaihyo"_s)->font().toString().toStdString(),
+              ScheduleFont().toString().toStdString()); // its own
 }
 
 // Run under a desktop theme, the suite is told the size of the font that
