@@ -32,7 +32,8 @@ TEST(MakeDate, TakesValidDatesAndRejectsTheRest)
     const std::tuple<qint16, qint16, qint16, Date> cases[] = {
         {2007, 1, 28, 2007y / 1 / 28},
         {2008, 2, 29, 2008y / 2 / 29},
-        {7, 7, 28, 2007y / 7 / 28}, // two-digit years: 0-29 are 20xx
+        {0, 1, 28, 2000y / 1 / 28}, // two-digit years: 0-29 are 20xx
+        {7, 7, 28, 2007y / 7 / 28},
         {29, 1, 1, 2029y / 1 / 1},
         {30, 1, 1, 1930y / 1 / 1}, // 30-99 are 19xx
         {99, 12, 31, 1999y / 12 / 31},
@@ -98,13 +99,24 @@ TEST(DateText, WritesTheLocalesShortFormWithAFullYear)
     EXPECT_EQ(DateText(100y / 2 / 3), QStringLiteral("0100/02/03"));
 }
 
-TEST(DateText, NeverHoldsACommaOrTab)
+// In every locale Qt knows, a date is what hensai.csv can hold as the view
+// shows it: no comma or tab, ASCII digits (also where the locale's own lie
+// outside the Basic Multilingual Plane, as Chakma's and Adlam's do), and
+// nothing code page 932 lacks.
+TEST(DateText, InEveryLocaleIsWhatTheFileCanHold)
 {
     for (const QLocale& locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const std::string name = locale.name().toStdString();
         const QString pattern = ShortDatePattern(locale);
-        EXPECT_FALSE(pattern.contains(u',') || pattern.contains(u'\t')) << locale.name().toStdString();
-        EXPECT_TRUE(pattern.contains(QStringLiteral("yyyy"))) << locale.name().toStdString();
+        EXPECT_FALSE(pattern.contains(u',') || pattern.contains(u'\t')) << name;
+        EXPECT_TRUE(pattern.contains(QStringLiteral("yyyy"))) << name;
+        QString text;
+        DateFormatter(locale).Append(text, 2007y / 12 / 28);
+        EXPECT_TRUE(text.contains(u"2007"_s) && text.contains(u"12"_s) && text.contains(u"28"_s))
+            << name << ": " << text.toStdString();
+        const std::optional<QByteArray> bytes = ToCp932(text);
+        EXPECT_TRUE(bytes && !bytes->contains('?')) << name << ": " << text.toStdString();
     }
 }
 

@@ -50,6 +50,14 @@ TEST_F(Accessible, ResultsAndTheScheduleAreReadOnly)
     EXPECT_EQ(Of(hensaihyo)->text(QAccessible::Name), u"返済票"_s);
 }
 
+// The publisher's name and its banner, both links to the same page, are
+// announced by that name; the banner has no text of its own to read.
+TEST_F(Accessible, TheNameAndTheBannerAreNamedForThePublisher)
+{
+    for (const QString& control : {u"Label7"_s, u"Picture1"_s})
+        EXPECT_EQ(Of(control)->text(QAccessible::Name), u"ズイレム"_s) << control.toStdString();
+}
+
 // A screen reader's user sets the loan, presses 計算 and hears the instalment.
 TEST_F(Accessible, TheLoanCanBeSetAndTheButtonsPressed)
 {

@@ -79,6 +79,9 @@ TEST_F(ScheduleViewShown, TypingPastingAndCuttingChangeNothing)
     QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(View(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Shown(), before);
+    // Nor can an input method write into it: it is not asked to start there.
+    EXPECT_TRUE(View()->isReadOnly());
+    EXPECT_FALSE(View()->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(ScheduleViewShown, DrawsInAJapaneseGothicAtNinePoints)
