@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -21,6 +22,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
     void Click(const QString& name) { QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton); }
+    // The banner shows only in a taller window; the X server makes it so
+    // when it answers, which a loaded machine may delay.
+    void MakeTaller()
+    {
+        form.resize(form.width(), 470);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form.windowHandle()->height() == 470; }));
+    }
 
     UrlRecorder recorder{{u"http"_s, u"https"_s}}; // stands in for the browser
     QTemporaryDir directory;
@@ -30,8 +38,7 @@ protected:
 TEST_F(PublisherLink, NameAndBannerEachOpenThePublishersPage)
 {
     Click(u"Label7"_s);
-    form.resize(form.width(), 470); // the banner shows only in a taller window
-    QTest::qWait(50);
+    MakeTaller();
     Click(u"Picture1"_s);
     Click(u"Label7"_s);
     EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(PublisherUrl), QUrl(PublisherUrl), QUrl(PublisherUrl)}));
@@ -65,8 +72,7 @@ TEST(Banner, IsDrawnForTheScreensRatio)
 // Only a left press released inside the name or the banner is a click.
 TEST_F(PublisherLink, OnlyALeftClickInsideOpensThePage)
 {
-    form.resize(form.width(), 470); // the banner shows only in a taller window
-    QTest::qWait(50);
+    MakeTaller();
     struct Case {
         const char* name;
         Qt::MouseButton button;
