@@ -3,12 +3,14 @@
 #include "calculation.h"
 #include "captionroomstyle.h"
 #include "clicklabel.h"
+#include "commandbutton.h"
 #include "commandguard.h"
 #include "controltable.h"
 #include "designedtexts.h"
 #include "documentsfolder.h"
 #include "fieldnames.h"
 #include "fonts.h"
+#include "halfwidthdigits.h"
 #include "memoryfieldstore.h"
 #include "pngimage.h"
 #include "publisherurl.h"
@@ -102,8 +104,10 @@ QWidget* Form1::CreateField(const ControlDesign& design)
     auto* field = new QLineEdit(this);
     field->setAlignment((design.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     field->setAccessibleName(design.accessibleName);
-    if (design.kind == ControlKind::InputField)
+    if (design.kind == ControlKind::InputField) {
         field->setInputMethodHints(Qt::ImhFormattedNumbersOnly); // half-width digits from an input method
+        field->setValidator(new HalfWidthDigits(field));         // and where it gives full-width ones
+    }
     if (design.kind == ControlKind::ResultField) {
         field->setReadOnly(true);
         QPalette shaded = field->palette();
@@ -117,7 +121,7 @@ QWidget* Form1::CreateField(const ControlDesign& design)
 
 QWidget* Form1::CreateButton(const ControlDesign& design)
 {
-    auto* button = new QPushButton(design.caption, this);
+    auto* button = new CommandButton(design.caption, this);
     button->setStyle(CaptionRoomStyle::Instance());
     button->setAutoDefault(false);
     if (design.name == QLatin1String("Command1"))

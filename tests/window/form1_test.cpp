@@ -87,7 +87,7 @@ TEST_F(Window, ResultFieldsAreShadedUnlikeInputFields)
 }
 
 // An input method that honours hints types half-width digits into the
-// fields that take numbers; full-width text typed anyway is still taken.
+// fields that take numbers.
 TEST_F(Window, NumberFieldsAskTheInputMethodForNumbers)
 {
     const std::pair<QString, Qt::InputMethodHints> cases[] = {
@@ -110,13 +110,6 @@ TEST_F(Window, NumberFieldsAskTheInputMethodForNumbers)
         QApplication::sendEvent(Control(field), &query);
         EXPECT_EQ(Qt::InputMethodHints(query.value(Qt::ImHints).toInt()), hints) << field.toStdString();
     }
-    auto* loan = Control<QLineEdit>(Text5_0);
-    loan->setFocus();
-    loan->selectAll();
-    QInputMethodEvent commit; // as an input method hands over what was typed
-    commit.setCommitString(u"２４０"_s);
-    QApplication::sendEvent(loan, &commit);
-    EXPECT_EQ(form.text(Text5_0), u"２４０"_s);
 }
 
 TEST_F(Window, TabWalksTheFocusableControlsInOrder)
