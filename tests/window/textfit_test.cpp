@@ -151,6 +151,35 @@ TEST_F(FontFit, TheDesignedFontTakesOverOnlyWhereTheDesktopsDoesNotFit)
               ScheduleFont().toString().toStdString()); // its own
 }
 
+// Across desktop font sizes from roomy to too large: the window keeps the
+// desktop's font exactly when every text is drawn whole in it, and takes the
+// designed font otherwise. What is drawn whole is judged by the pixels of
+// the shown window, given the desktop's font back where it took the
+// designed one.
+TEST_F(FontFit, TheDesignedFontTakesOverExactlyWhereTheDesktopsWouldClip)
+{
+    QList<QFont> desktops;
+    for (const QFont& family : {QApplication::font(), DesignedInterfaceFont(), LatinOnly()}) {
+        for (int pixels = 8; pixels <= 20; ++pixels) {
+            desktops.append(family);
+            desktops.last().setPixelSize(pixels);
+        }
+    }
+    for (const QFont& desktop : desktops) {
+        SCOPED_TRACE(desktop.toString().toStdString());
+        const std::unique_ptr<Form1> form = ShownWith(desktop);
+        const bool kept = form->font() == desktop;
+        for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->objectName() != u"hensaihyo"_s)
+                control->setFont(desktop);
+        }
+        QApplication::processEvents();
+        const bool clipped = !Clipped<QLabel>(*form).isEmpty() || !Clipped<QPushButton>(*form).isEmpty()
+            || !Clipped<QLineEdit>(*form).isEmpty();
+        EXPECT_EQ(kept, !clipped);
+    }
+}
+
 // Run under a desktop theme, the suite is told the size of the font that
 // the theme's settings name: a theme that did not load gives Qt's own 9
 // points instead, and the cases would not try the desktop at all.
