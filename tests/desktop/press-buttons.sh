@@ -8,7 +8,7 @@
 set -euo pipefail
 screenshot=
 link=false
-log=/dev/stderr
+log=
 while [ $# -gt 0 ]; do
   case "$1" in
     --screenshot) screenshot=$2; shift 2 ;;
@@ -18,7 +18,13 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-"$@" >>"$log" 2>&1 &
+# Its output goes to the log where one is given, and is left where it goes
+# otherwise: a user other than the log's owner could not open it again.
+if [ -n "$log" ]; then
+  "$@" >>"$log" 2>&1 &
+else
+  "$@" &
+fi
 program=$!
 window=
 for _ in $(seq 300); do # Wine may first update its prefix
