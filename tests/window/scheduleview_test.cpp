@@ -87,7 +87,9 @@ TEST_F(ScheduleViewShown, TypingPastingAndCuttingChangeNothing)
 TEST_F(ScheduleViewShown, DrawsInAJapaneseGothicAtNinePoints)
 {
     const QFontInfo font(View()->document()->defaultFont());
-    const QStringList gothics = {u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s};
+    // The designed one, or the IPA P gothic with its metrics: Windows names
+    // it in the system's language, as Wine does the one fontconfig finds.
+    const QStringList gothics = {u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"IPA Pゴシック"_s};
     EXPECT_TRUE(gothics.contains(font.family())) << font.family().toStdString();
     EXPECT_EQ(font.pointSize(), 9);
     // The first family named is the one drawn: only installed ones are named.
