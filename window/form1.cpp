@@ -32,6 +32,12 @@ QStringList Form1::DefaultScheduleFolders()
 
 namespace {
 
+// Light text on a darker window.
+bool IsDark(const QPalette& palette)
+{
+    return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
+}
+
 // A plain QWidget is announced as an unnamed filler; the program's window is
 // a window, named by its caption.
 QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object)
@@ -113,6 +119,13 @@ QWidget* Form1::CreateField(const ControlDesign& design)
         QPalette shaded = field->palette();
         shaded.setColor(QPalette::Base, shaded.color(QPalette::Button));
         field->setPalette(shaded);
+    } else if (IsDark(field->palette())) {
+        // A dark theme draws its fields as holes darker than the window,
+        // where their frame is lost; as under a light theme, the fields to
+        // type into stand out lighter than the window, inside their frame.
+        QPalette raised = field->palette();
+        raised.setColor(QPalette::Base, raised.color(QPalette::Window).lighter(140));
+        field->setPalette(raised);
     }
     field->setText(InitialText(design.name));
     fields_.insert(design.name, field);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -62,6 +63,47 @@ TEST_F(Window, StartsWithoutLoadingAnImagePlugin)
     EXPECT_FALSE(loaded.contains("/imageformats/"));
 }
 #endif
+
+// Under a light and a dark theme alike, the fields to type into look
+// editable (their inside apart from the window, their frame apart from their
+// inside) and the results read-only, shaded apart from them, as the pixels
+// of the shown window give them.
+TEST(WindowPalette, InputsLookEditableAndResultsShadedInLightAndDark)
+{
+    QPalette dark; // as the gtk3 theme gives Adwaita's dark variant
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xee, 0xee, 0xee));
+    const std::pair<const char*, QPalette> palettes[] = {{"light", QApplication::style()->standardPalette()},
+                                                         {"dark", dark}};
+    const QPalette before = QApplication::palette();
+    for (const auto& [name, palette] : palettes) {
+        SCOPED_TRACE(name);
+        QApplication::setPalette(palette);
+        QTemporaryDir directory;
+        Form1 form(QStringList{directory.path()});
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const auto lightness = [&form](const QString& field, int x) {
+            const QImage image = form.findChild<QWidget*>(field)->grab().toImage();
+            return image.pixelColor(x, image.height() / 2).lightness();
+        };
+        const int window = form.grab().toImage().pixelColor(4, 4).lightness();
+        for (const QString& input : {Text5_0, Text1_1, Text3, Text12, Text7, Text9, Text10, Text11}) {
+            const int inside = lightness(input, 4);
+            EXPECT_GE(std::abs(inside - window), 12) << input.toStdString() << " against the window";
+            EXPECT_GE(std::abs(lightness(input, 0) - inside), 20) << input.toStdString() << "'s frame";
+            for (const QString& result : {Text2, Text4, Text6_1, Text8})
+                EXPECT_GE(std::abs(lightness(result, 4) - inside), 12) << result.toStdString();
+        }
+        for (const QString& result : {Text2, Text4, Text6_1, Text8})
+            EXPECT_EQ(form.findChild<QWidget*>(result)->palette().color(QPalette::Base),
+                      palette.color(QPalette::Button));
+    }
+    QApplication::setPalette(before);
+}
 
 TEST_F(Window, AlignsResultsRightAndTheDateLeft)
 {
