@@ -7,11 +7,33 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QUrl>
 
 #include <memory>
+
+namespace {
+
+// Qt's own print dialog, used on Linux, can write a PDF file; Windows' can
+// only print, through "Microsoft Print to PDF" where that printer is set up.
+#ifdef Q_OS_WIN
+constexpr bool PrintDialogWritesPdf = false;
+#else
+constexpr bool PrintDialogWritesPdf = true;
+#endif
+
+} // namespace
+
+QString ScheduleView::NoPrinterText()
+{
+    return PrintDialogWritesPdf
+        ? QStringLiteral("プリンターが見つかりません。印刷ダイアログのプリンターで「PDF ファイルに出力」を選ぶと、PDF "
+                         "に保存できます。")
+        : QStringLiteral("プリンターが見つかりません。「Microsoft Print to PDF」を追加すると、PDF に保存できます。");
+}
 
 ScheduleView::ScheduleView(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -85,6 +107,13 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event)
 
 void ScheduleView::PrintWithDialog()
 {
+    // Without a printer Windows' print dialog does not open at all, and Qt's
+    // own opens on its PDF file output only: either way the user is told.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("ヌモリカ"), NoPrinterText());
+        if (!PrintDialogWritesPdf)
+            return;
+    }
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)

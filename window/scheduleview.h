@@ -31,8 +31,11 @@ public:
     // menu.
     QMenu* CreateContextMenu();
 
-    // Opens the print dialog and prints what the view shows.
+    // Opens the print dialog and prints what the view shows. Where there is
+    // no printer, it first says so, in NoPrinterText, and how to save a PDF
+    // instead.
     void PrintWithDialog();
+    static QString NoPrinterText();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QTimer>
 
 #include <memory>
 
@@ -135,6 +140,41 @@ TEST(ScheduleMenuOpens, TheSavedFileAndItsFolder)
         EXPECT_EQ(recorder.opened[0].toLocalFile(), file);
         EXPECT_EQ(recorder.opened[1].toLocalFile(), savedIn);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Where no printer exists, 印刷… says so in a message that tells how to save
+// a PDF instead, and then gives the print dialog only where it can write a
+// PDF (Qt's own, on Linux); nothing waits on a printer that is not there.
+TEST_F(ScheduleMenu, PrintWithoutAPrinterSaysSo)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    Click(u"Command2"_s);
+    QStringList shown; // the modal windows, in the order they came
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown.append(u"the print dialog"_s);
+            dialog->reject();
+        }
+    });
+    closer.start(50);
+    const std::unique_ptr<QMenu> menu = Menu();
+    Entry(*menu, "print")->trigger();
+    closer.stop();
+    QStringList expected = {ScheduleView::NoPrinterText()};
+#ifndef Q_OS_WIN
+    expected.append(u"the print dialog"_s);
+#endif
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(ScheduleView::NoPrinterText().contains(u"PDF"_s));
 }
 
 } // namespace
