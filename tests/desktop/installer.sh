@@ -5,8 +5,9 @@
 # started from the shortcut's target, pressed as the smoke test presses it,
 # must write the Linux build's hensai.csv; a second install leaves one
 # uninstall entry; the silent uninstall removes the program, its shortcut
-# and its entry, and leaves every hensai.csv. Then the installer's first
-# page, not silent, is kept as a screenshot. Runs on an X display.
+# and its entry, and leaves every hensai.csv. Then the installer, not
+# silent, is gone through page by page with Enter, as a user would, each
+# page kept as a screenshot. Runs on an X display.
 #   installer.sh INSTALLER LINUX_HENSAI_CSV OUT_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -106,7 +107,7 @@ cmp "$profile/Documents/hensai.csv" "$expected" || fail "hensai.csv in Documents
 [ "$(ls "$program")" = hensai.csv ] || fail "the program's folder holds: $(ls "$program")"
 echo "Uninstalled: program, shortcut and entry gone, both hensai.csv kept"
 
-echo "The installer's first page"
+echo "The installer's pages, as a user goes through them with Enter"
 wine "$installer" >/dev/null 2>&1 &
 page=
 for _ in $(seq 100); do
@@ -115,6 +116,13 @@ for _ in $(seq 100); do
 done
 [ -n "$page" ] || fail "the installer showed no window"
 sleep 2
-import -window "$page" "$out/installer.png"
+pages=(welcome components folder finish)
+for i in "${!pages[@]}"; do
+  import -window "$page" "$out/installer-$((i + 1))-${pages[$i]}.png"
+  [ "$i" -lt $((${#pages[@]} - 1)) ] || break
+  xdotool windowfocus --sync "$page" key Return # 次へ, and on the folder's page インストール
+  sleep 3
+done
 wineserver --kill
-echo "Screenshot of the installer in $out/installer.png"
+[ -f "$program/numorika.exe" ] || fail "going through the pages installed nothing"
+echo "Screenshots of the installer's ${#pages[@]} pages in $out/installer-*.png"
