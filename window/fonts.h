@@ -19,3 +19,8 @@ QStringList DesignedInterfaceFamilies();
 // The schedule view's font: the designed MS PGothic where the system has it,
 // else a metric-compatible or other Japanese gothic, at 9 points.
 QFont ScheduleFont();
+
+// Makes the fonts the program carries usable where the system lacks them:
+// on Windows, the IPA P gothic (MS PGothic's metrics) where no such gothic
+// is installed; on Linux the packages bring it, and nothing is added.
+void AddCarriedFonts();

@@ -6,3 +6,7 @@ QStringList DesignedInterfaceFamilies()
 {
     return {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP")};
 }
+
+void AddCarriedFonts()
+{
+}

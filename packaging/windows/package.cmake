@@ -14,6 +14,8 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   install(FILES ${path} DESTINATION .)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The IPA P gothic inside numorika.exe comes with its licence, as it asks.
+install(FILES /usr/share/doc/fonts-ipafont-gothic/copyright DESTINATION . RENAME IPA_Font_License.txt)
 # CPack strips the program; the libraries come with their symbol tables.
 install(CODE "
   file(GLOB_RECURSE libraries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")

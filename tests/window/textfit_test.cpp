@@ -151,6 +151,7 @@ TEST_F(FontFit, TheDesignedFontTakesOverOnlyWhereTheDesktopsDoesNotFit)
               ScheduleFont().toString().toStdString()); // its own
 }
 
+#ifndef Q_OS_WIN // 39 windows: over a minute under Wine, where the cases above try the same rule
 // Across desktop font sizes from roomy to too large: the window keeps the
 // desktop's font exactly when every text is drawn whole in it, and takes the
 // designed font otherwise. What is drawn whole is judged by the pixels of
@@ -179,6 +180,7 @@ TEST_F(FontFit, TheDesignedFontTakesOverExactlyWhereTheDesktopsWouldClip)
         EXPECT_EQ(kept, !clipped);
     }
 }
+#endif
 
 // Run under a desktop theme, the suite is told the size of the font that
 // the theme's settings name: a theme that did not load gives Qt's own 9
