@@ -35,9 +35,14 @@ QFont DesignedInterfaceFont()
     return NinePointFont(DesignedInterfaceFamilies());
 }
 
+QStringList ProportionalGothics()
+{
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+            QStringLiteral("IPA Pゴシック")};
+}
+
 QFont ScheduleFont()
 {
-    return NinePointFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                          QStringLiteral("IPA Pゴシック"), QStringLiteral("IPAGothic"),
-                          QStringLiteral("Noto Sans CJK JP")});
+    return NinePointFont(ProportionalGothics()
+                         + QStringList{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
 }

@@ -16,6 +16,10 @@ QFont DesignedInterfaceFont();
 // The families of that font on this system, in the order to try them.
 QStringList DesignedInterfaceFamilies();
 
+// MS PGothic and the IPA P gothic, with its metrics, by each name a system
+// gives them.
+QStringList ProportionalGothics();
+
 // The schedule view's font: the designed MS PGothic where the system has it,
 // else a metric-compatible or other Japanese gothic, at 9 points.
 QFont ScheduleFont();

@@ -16,8 +16,6 @@ QStringList DesignedInterfaceFamilies()
 // slip. The program carries the IPA P gothic for that case.
 void AddCarriedFonts()
 {
-    if (InstalledFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                           QStringLiteral("IPA Pゴシック"), QStringLiteral("IPAPGothic")})
-            .isEmpty())
+    if (InstalledFamilies(ProportionalGothics()).isEmpty())
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ipagp.ttf"));
 }
