@@ -1,6 +1,7 @@
 #include "application.h"
 #include "form1.h"
-#include "runtimefolder.h"
+#include "mainwindow.h"
+#include "quietnotes.h"
 
 #include <QApplication>
 
@@ -61,10 +62,10 @@ int main(int argc, char* argv[])
                      AsStarted(argv[0]).c_str());
         return 1;
     }
-    KeepQuietAboutAMissingRuntimeFolder();
+    KeepQuietAboutNotesNobodyCanActOn();
     QApplication app(argc, argv);
     PrepareApplication(app);
-    Form1 form;
-    form.show();
+    MainWindow window(Form1::DefaultScheduleFolders());
+    window.show();
     return app.exec();
 }

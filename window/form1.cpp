@@ -5,6 +5,7 @@
 #include "clicklabel.h"
 #include "commandbutton.h"
 #include "commandguard.h"
+#include "completedschedule.h"
 #include "controltable.h"
 #include "designedtexts.h"
 #include "documentsfolder.h"
@@ -15,6 +16,7 @@
 #include "pngimage.h"
 #include "publisherurl.h"
 #include "schedule.h"
+#include "scheduleactions.h"
 #include "scheduleview.h"
 #include "textfit.h"
 
@@ -38,11 +40,13 @@ bool IsDark(const QPalette& palette)
     return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
 }
 
-// A plain QWidget is announced as an unnamed filler; the program's window is
-// a window, named by its caption.
+// A plain QWidget is announced as an unnamed filler; the form standing alone
+// is a window, named by its caption. Inside the main window, that window is
+// the one announced.
 QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object)
 {
-    if (className == QLatin1StringView("Form1") && object && object->isWidgetType())
+    if (className == QLatin1StringView("Form1") && object && object->isWidgetType()
+        && static_cast<QWidget*>(object)->isWindow())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
@@ -146,14 +150,14 @@ QWidget* Form1::CreateButton(const ControlDesign& design)
 
 void Form1::RunCalculate()
 {
-    hensaihyo_->setHoldsSchedule(false);
+    hensaihyo_->actions().setSchedule(std::nullopt);
     MemoryFieldStore snapshot = Snapshot();
     RunOnSnapshot(snapshot, [](FieldStore& form) { Calculate(form); });
 }
 
 void Form1::RunShowSchedule()
 {
-    hensaihyo_->setHoldsSchedule(false);
+    hensaihyo_->actions().setSchedule(std::nullopt);
     MemoryFieldStore snapshot = Snapshot();
     std::optional<ScheduleText> schedule;
     RunOnSnapshot(snapshot, [&schedule](FieldStore& form) { schedule = PutScheduleInView(form); });
@@ -164,9 +168,12 @@ void Form1::RunShowSchedule()
     DrawNow();
     ScheduleOutcome outcome;
     RunOnSnapshot(snapshot, [&](FieldStore& form) { outcome = SaveShownSchedule(form, *schedule, scheduleFolders_); });
-    hensaihyo_->setHoldsSchedule(outcome.shown);
+    // Printed, saved as PDF and drawn as the command left it, whatever the
+    // fields hold later.
+    if (outcome.shown)
+        hensaihyo_->actions().setSchedule(CompleteSchedule(snapshot, schedule->text()));
     if (!outcome.savedFile.isEmpty())
-        hensaihyo_->setSavedFile(outcome.savedFile);
+        hensaihyo_->actions().setSavedFile(outcome.savedFile);
 }
 
 // Runs the command on the copy, then shows what it changed. Each field is
@@ -253,6 +260,11 @@ void Form1::setText(const QString& field, const QString& text)
         edit->setText(text);
         edit->setCursorPosition(0);
     }
+}
+
+ScheduleActions& Form1::scheduleActions()
+{
+    return hensaihyo_->actions();
 }
 
 WindowValues& Form1::values()

@@ -10,10 +10,11 @@
 
 class MemoryFieldStore;
 class QLineEdit;
+class ScheduleActions;
 class ScheduleView;
 struct ControlDesign;
 
-// The program's only window: the loan's inputs, the results, the first
+// The program's form: the loan's inputs, the results, the first
 // payment date, the two commands, the schedule view and the publisher's link.
 // Its fields are the logic's only store of inputs and results: a command
 // runs on a copy of their texts and kept values, and the window then shows
@@ -32,6 +33,9 @@ public:
     QString text(const QString& field) const override;
     void setText(const QString& field, const QString& text) override;
     WindowValues& values() override;
+
+    // What the schedule view's menu offers, for the window's menu bar.
+    ScheduleActions& scheduleActions();
 
     // Shows the URL in the desktop's browser.
     void OpenNewIE(const QString& URLx);

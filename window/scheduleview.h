@@ -3,12 +3,12 @@
 #include <QPlainTextEdit>
 
 class QMenu;
+class ScheduleActions;
 
 // The schedule view: shows messages and the tab-separated schedule in one
 // Japanese gothic font with a tab stop every half inch, so that the columns
 // line up. The user can select and copy but not type. Its context menu adds
-// to Qt's entries what one does with a schedule: open the saved hensai.csv,
-// open its folder, print.
+// to Qt's entries what one does with a schedule (see ScheduleActions).
 class ScheduleView : public QPlainTextEdit {
     Q_OBJECT
 
@@ -20,22 +20,13 @@ public:
     QString text() const;
     void setText(const QString& text);
 
-    // Whether the view now shows a schedule (printing needs one).
-    void setHoldsSchedule(bool holds);
-    // The hensai.csv the last completed schedule saved, by its full path; a
-    // schedule that saved none leaves the earlier one.
-    void setSavedFile(const QString& path);
+    // What one does with the schedule the view shows, for its menu and the
+    // window's.
+    ScheduleActions& actions() { return *actions_; }
 
-    // Qt's edit entries, then "hensai.csv を開く", "保存先のフォルダーを開く"
-    // and "印刷…", enabled as the view's state allows. The caller owns the
+    // Qt's edit entries, then the schedule's actions. The caller owns the
     // menu.
     QMenu* CreateContextMenu();
-
-    // Opens the print dialog and prints what the view shows. Where there is
-    // no printer, it first says so, in NoPrinterText, and how to save a PDF
-    // instead.
-    void PrintWithDialog();
-    static QString NoPrinterText();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +36,5 @@ private:
     void UpdateTabStops();
 
     QString text_;
-    bool holdsSchedule_ = false;
-    QString savedFile_;
+    ScheduleActions* actions_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "fieldstore.h"
+#include "schedulerows.h"
+#include "scheduleterms.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A schedule the "返済票表示→" command completed, as it stood then: its
+// terms and its rows. What is printed, saved as PDF and drawn comes from
+// here, not from whatever the fields hold later.
+struct CompletedSchedule {
+    ScheduleTerms terms;
+    QList<ScheduleRow> rows;
+    ScheduleTotals totals;
+};
+
+// The schedule from the fields the command ran on and the schedule text it
+// made; nothing without terms or rows.
+std::optional<CompletedSchedule> CompleteSchedule(const FieldStore& fields, const QString& scheduleText);

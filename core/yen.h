@@ -1,0 +1,17 @@
+#pragma once
+
+#include "number.h"
+
+#include <QString>
+
+// Amounts as a Japanese reader expects them on paper: a whole number of yen
+// grouped in threes ("13,700,000"); anything else (a fraction, a number the
+// program writes in exponent form) as the program writes it, and "―" for a
+// sum too large to hold.
+QString Grouped(double amount);
+
+// Grouped, and "円" after it.
+QString Yen(double amount);
+
+// In units of 10,000 yen, grouped, as "1,370万円"; to `decimals` places.
+QString ManYen(double amount, int decimals = 0);

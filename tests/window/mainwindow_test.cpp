@@ -1,0 +1,172 @@
+// The program's window: the form exactly as designed under a menu bar whose
+// entries are the schedule view's, enabled alike; the About box; the chart
+// window it owns.
+#include "chartwindow.h"
+#include "fieldnames.h"
+#include "form1.h"
+#include "mainwindow.h"
+#include "publisherurl.h"
+#include "qstringprinter.h"
+#include "scheduleactions.h"
+#include "scheduleview.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace Field;
+using namespace Qt::StringLiterals;
+
+class MenuBar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QMenu* Menu(const char* name) { return window.findChild<QMenu*>(QString::fromLatin1(name)); }
+    static QStringList Texts(const QMenu* menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts.append(action->isSeparator() ? u"-"_s : action->text());
+        return texts;
+    }
+    // Each entry of the menu bar that stands for one of the view's, by name,
+    // with whether it is enabled; and the same for the view's own menu.
+    QList<std::pair<QString, bool>> BarEntries()
+    {
+        QList<std::pair<QString, bool>> entries;
+        for (const char* menu : {"fileMenu", "viewMenu"}) {
+            for (const QAction* action : Menu(menu)->actions()) {
+                if (!action->isSeparator() && action->objectName() != u"quit"_s)
+                    entries.append({action->objectName(), action->isEnabled()});
+            }
+        }
+        return entries;
+    }
+    QList<std::pair<QString, bool>> ViewEntries()
+    {
+        const std::unique_ptr<QMenu> menu(window.form().findChild<ScheduleView*>(hensaihyo)->CreateContextMenu());
+        QList<std::pair<QString, bool>> entries;
+        for (const QAction* action : menu->actions()) {
+            if (qobject_cast<ScheduleActions*>(action->parent()))
+                entries.append({action->objectName(), action->isEnabled()});
+        }
+        return entries;
+    }
+    void Click(const QString& button)
+    {
+        QTest::mouseClick(window.form().findChild<QWidget*>(button), Qt::LeftButton);
+    }
+
+    QTemporaryDir directory;
+    MainWindow window{QStringList{directory.path()}};
+};
+
+// The form keeps its designed size, and every control its place, whether it
+// stands alone or under the menu bar, which only adds its own height.
+TEST_F(MenuBar, TheFormIsAsDesignedUnderTheBar)
+{
+    Form1 alone{QStringList{directory.path()}};
+    const Form1& inside = window.form();
+    EXPECT_EQ(inside.size(), alone.size());
+    EXPECT_EQ(inside.pos(), QPoint(0, window.menuBar()->height()));
+    EXPECT_EQ(window.size(), QSize(alone.width(), alone.height() + window.menuBar()->height()));
+    const QList<QWidget*> controls = alone.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GT(controls.size(), 20);
+    for (const QWidget* control : controls) {
+        if (control->objectName().isEmpty())
+            continue;
+        const auto* twin = inside.findChild<QWidget*>(control->objectName(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(twin) << control->objectName().toStdString();
+        EXPECT_EQ(twin->geometry(), control->geometry()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(window.windowTitle(), u"ヌモリカ"_s);
+}
+
+TEST_F(MenuBar, MenusAreJapaneseWithTheStandardShortcuts)
+{
+    QStringList bar;
+    for (const QAction* action : window.menuBar()->actions())
+        bar.append(action->text());
+    EXPECT_EQ(bar, (QStringList{u"ファイル(&F)"_s, u"表示(&V)"_s, u"ヘルプ(&H)"_s}));
+    EXPECT_EQ(Texts(Menu("fileMenu")), (QStringList{u"hensai.csv を開く"_s, u"保存先のフォルダーを開く"_s, u"-"_s,
+                                                    u"印刷…"_s, u"PDF に保存…"_s, u"-"_s, u"終了(&X)"_s}));
+    EXPECT_EQ(Texts(Menu("viewMenu")), QStringList{u"グラフ…"_s});
+    EXPECT_EQ(Texts(Menu("helpMenu")), QStringList{u"ヌモリカについて(&A)…"_s});
+    const QAction* print = window.findChild<QAction*>(u"print"_s);
+    EXPECT_EQ(print->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(window.findChild<QAction*>(u"quit"_s)->shortcut(), QKeySequence(QKeySequence::Quit));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(print->shortcut(), QKeySequence(u"Ctrl+P"_s));
+    EXPECT_EQ(window.findChild<QAction*>(u"quit"_s)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
+#endif
+}
+
+// The bar's entries are the view's, enabled exactly as they are, after each
+// step the user takes.
+TEST_F(MenuBar, TheBarOffersWhatTheViewsMenuOffers)
+{
+    const auto expect = [this](const char* after, bool saved, bool held) {
+        const QList<std::pair<QString, bool>> expected = {
+            {u"openFile"_s, saved}, {u"openFolder"_s, saved}, {u"print"_s, held}, {u"savePdf"_s, held},
+            {u"chart"_s, held}};
+        EXPECT_EQ(BarEntries(), expected) << after;
+        EXPECT_EQ(ViewEntries(), expected) << after;
+    };
+    expect("at start", false, false);
+    Click(u"Command1"_s);
+    expect("after 計算", false, false);
+    Click(u"Command2"_s);
+    expect("after 返済票表示→", true, true);
+    Click(u"Command1"_s);
+    expect("after 計算 once more", true, false);
+}
+
+TEST_F(MenuBar, CtrlQAndTheQuitEntryCloseIt)
+{
+#ifndef Q_OS_WIN
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible()) << "Ctrl+Q";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+#endif
+    window.findChild<QAction*>(u"quit"_s)->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(About, GivesTheVersionLicencePublisherAndQt)
+{
+    const QString text = MainWindow::AboutText();
+    EXPECT_TRUE(text.contains(u"ヌモリカ</b> バージョン 1.0"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"MIT ライセンス"_s));
+    EXPECT_TRUE(text.contains(u"ズイレム<br><a href=\"%1\">%1</a>"_s.arg(PublisherUrl))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Qt "_s + QString::fromLatin1(qVersion())));
+}
+
+// グラフ… opens a window of the main window's, for the schedule shown.
+TEST_F(MenuBar, TheChartWindowBelongsToTheMainWindow)
+{
+    Click(u"Command2"_s);
+    window.findChild<QAction*>(u"chart"_s)->trigger();
+    auto* chart = window.form().scheduleActions().chartWindow();
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_TRUE(chart->isWindow());
+    EXPECT_EQ(chart->parentWidget(), &window);
+    EXPECT_EQ(chart->data().years.size(), 36); // 421 payments: 35 years and one more
+    chart->close();
+}
+
+} // namespace

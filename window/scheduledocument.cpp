@@ -1,0 +1,270 @@
+#include "scheduledocument.h"
+
+#include "conversions.h"
+#include "fonts.h"
+#include "loanyears.h"
+#include "schedulechart.h"
+#include "yen.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString Title = QStringLiteral("返済予定表");
+
+struct Column {
+    QString heading;
+    qreal width; // in points, of the 510 between A4's margins
+    Qt::Alignment alignment;
+};
+
+const std::array<Column, 6> Columns = {{
+    {QStringLiteral("回数"), 40, Qt::AlignRight},
+    {QStringLiteral("返済年月日"), 86, Qt::AlignHCenter},
+    {QStringLiteral("返済金額"), 96, Qt::AlignRight},
+    {QStringLiteral("元金"), 96, Qt::AlignRight},
+    {QStringLiteral("利息"), 86, Qt::AlignRight},
+    {QStringLiteral("残高"), 106, Qt::AlignRight},
+}};
+
+const QColor BonusShade(0xe6, 0xee, 0xf8);
+const QColor HeadingShade(0xe8, 0xe8, 0xe8);
+
+// The rows a page holds, from its first.
+struct PageRows {
+    qsizetype first = 0;
+    qsizetype count = 0;
+};
+
+// What every part of the document is laid out with, in the device's
+// pixels: `pt` is a point.
+class Layout {
+public:
+    Layout(QPainter& painter, const QRectF& area) : painter_(painter), area_(area)
+    {
+        pt = painter.device()->logicalDpiY() / 72.0;
+        const QString family = ScheduleFont().family();
+        body = Font(family, 9);
+        small = Font(family, 8);
+        title = Font(family, 16);
+        rowHeight = 13 * pt;
+        footerHeight = 18 * pt;
+    }
+
+    QFont Font(const QString& family, qreal points) const
+    {
+        QFont font(family);
+        font.setPointSizeF(points);
+        return QFont(font, painter_.device());
+    }
+    const QRectF& area() const { return area_; }
+    qreal tableBottom() const { return area_.bottom() - footerHeight; }
+    // The rows that fit under headings placed at `top`.
+    qsizetype RowsFrom(qreal top) const { return std::max<qsizetype>(1, (tableBottom() - top - rowHeight) / rowHeight); }
+    // The cells of a line at `top`, column by column.
+    QList<QRectF> Cells(qreal top) const
+    {
+        QList<QRectF> cells;
+        const qreal scale = area_.width() / 510;
+        qreal x = area_.left();
+        for (const Column& column : Columns) {
+            cells.append(QRectF(x, top, column.width * scale, rowHeight).adjusted(4 * pt, 0, -4 * pt, 0));
+            x += column.width * scale;
+        }
+        return cells;
+    }
+
+    qreal pt = 1;
+    QFont body, small, title;
+    qreal rowHeight = 0;
+    qreal footerHeight = 0;
+
+private:
+    QPainter& painter_;
+    QRectF area_;
+};
+
+QString Term(const ScheduleTerms& terms)
+{
+    return Grouped(terms.termYears.value()) + QStringLiteral("年") + ToText(terms.termMonths) + QStringLiteral("ヶ月");
+}
+
+QString DateInJapanese(const Date& date)
+{
+    return QStringLiteral("%1年%2月%3日")
+        .arg(int(date.year()))
+        .arg(unsigned(date.month()))
+        .arg(unsigned(date.day()));
+}
+
+// The terms, two columns of label and value.
+QList<std::pair<QString, QString>> TermLines(const CompletedSchedule& schedule)
+{
+    const ScheduleTerms& terms = schedule.terms;
+    return {
+        {QStringLiteral("借入金額"), Yen(terms.loanAmount.value())},
+        {QStringLiteral("うちボーナス返済分"), Yen(terms.bonusPortion.value())},
+        {QStringLiteral("年利"), ToText(terms.ratePercent) + QStringLiteral("％")},
+        {QStringLiteral("返済期間"), Term(terms)},
+        {QStringLiteral("返済回数"), Grouped(double(schedule.rows.size())) + QStringLiteral("回")},
+        {QStringLiteral("初回返済日"), DateInJapanese(terms.firstPayment)},
+        {QStringLiteral("毎月の返済額"), Yen(terms.monthlyPayment.value())},
+        {QStringLiteral("ボーナス時の返済額"), Yen(terms.bonusPayment.value())},
+        {QStringLiteral("ボーナス返済月"), QStringLiteral("6月・12月")},
+        {QStringLiteral("年間返済額"), Yen(terms.annualTotal.value())},
+        {QStringLiteral("総返済額"), Yen(terms.cumulativeTotal.value())},
+        {QStringLiteral("利息の合計"), Yen(schedule.totals.interest)},
+    };
+}
+
+// The title, the date and the terms; gives where the chart goes.
+qreal PaintFirstPageHead(QPainter& painter, const Layout& layout, const CompletedSchedule& schedule,
+                         const QDate& madeOn)
+{
+    const QRectF& area = layout.area();
+    const qreal pt = layout.pt;
+    painter.setFont(layout.title);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), 26 * pt), Qt::AlignHCenter | Qt::AlignVCenter,
+                     Title);
+    painter.setFont(layout.body);
+    painter.drawText(QRectF(area.left(), area.top() + 26 * pt, area.width(), 14 * pt), Qt::AlignRight,
+                     QStringLiteral("作成日 ") + QLocale(QLocale::Japanese).toString(madeOn, QStringLiteral("yyyy年M月d日")));
+    const QList<std::pair<QString, QString>> lines = TermLines(schedule);
+    const qsizetype half = (lines.size() + 1) / 2;
+    const qreal top = area.top() + 46 * pt;
+    const qreal columnWidth = (area.width() - 30 * pt) / 2;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qreal left = area.left() + (i < half ? 0 : columnWidth + 30 * pt);
+        const QRectF line(left, top + (i % half) * 15 * pt, columnWidth, 15 * pt);
+        painter.setPen(QColor(0xb0, 0xb0, 0xb0));
+        painter.drawLine(line.bottomLeft(), line.bottomRight());
+        painter.setPen(Qt::black);
+        painter.drawText(line.adjusted(2 * pt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, lines[i].first);
+        painter.drawText(line.adjusted(0, 0, -2 * pt, 0), Qt::AlignRight | Qt::AlignVCenter, lines[i].second);
+    }
+    const qreal below = top + half * 15 * pt + 6 * pt;
+    painter.setFont(layout.small);
+    painter.drawText(QRectF(area.left(), below, area.width(), 12 * pt), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("網掛けの行は、ボーナス時の返済を含む回です。"));
+    return below + 18 * pt;
+}
+
+qreal PaintChart(QPainter& painter, const Layout& layout, const CompletedSchedule& schedule, qreal top)
+{
+    const qreal height = 170 * layout.pt;
+    const ChartData data{StartingBalance(schedule.rows), YearsOf(schedule.rows)};
+    PaintScheduleChart(painter, QRectF(layout.area().left(), top, layout.area().width(), height), data,
+                       PaperChartColors(), layout.small, layout.pt);
+    return top + height + 12 * layout.pt;
+}
+
+void PaintLine(QPainter& painter, const Layout& layout, qreal top, const QStringList& texts)
+{
+    const QList<QRectF> cells = layout.Cells(top);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        painter.drawText(cells[i], Columns[size_t(i)].alignment | Qt::AlignVCenter, texts[i]);
+}
+
+void PaintHeadings(QPainter& painter, const Layout& layout, qreal top)
+{
+    const QRectF band(layout.area().left(), top, layout.area().width(), layout.rowHeight);
+    painter.fillRect(band, HeadingShade);
+    QStringList headings;
+    for (const Column& column : Columns)
+        headings.append(column.heading);
+    painter.setFont(layout.body);
+    PaintLine(painter, layout, top, headings);
+    painter.setPen(QPen(Qt::black, 0.75 * layout.pt));
+    painter.drawLine(band.bottomLeft(), band.bottomRight());
+}
+
+void PaintRow(QPainter& painter, const Layout& layout, qreal top, const ScheduleRow& row)
+{
+    if (row.bonusMonth)
+        painter.fillRect(QRectF(layout.area().left(), top, layout.area().width(), layout.rowHeight), BonusShade);
+    PaintLine(painter, layout, top,
+              {QString::number(row.number), row.dateText, Grouped(row.payment.value()), Grouped(row.principal.value()),
+               Grouped(row.interest.value()), Grouped(row.balance.value())});
+}
+
+void PaintTotals(QPainter& painter, const Layout& layout, qreal top, const ScheduleTotals& totals)
+{
+    painter.setPen(QPen(Qt::black, 0.75 * layout.pt));
+    painter.drawLine(QPointF(layout.area().left(), top), QPointF(layout.area().right(), top));
+    const QList<QRectF> cells = layout.Cells(top);
+    painter.drawText(cells[0].united(cells[1]), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("合計"));
+    PaintLine(painter, layout, top,
+              {QString(), QString(), Grouped(totals.payment), Grouped(totals.principal), Grouped(totals.interest)});
+}
+
+void PaintFooter(QPainter& painter, const Layout& layout, int page, int pages)
+{
+    const QRectF& area = layout.area();
+    const QRectF footer(area.left(), area.bottom() - 12 * layout.pt, area.width(), 12 * layout.pt);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.5 * layout.pt));
+    painter.drawLine(footer.topLeft(), footer.topRight());
+    painter.setPen(Qt::black);
+    painter.setFont(layout.small);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, Title);
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(page).arg(pages));
+}
+
+// The rows of each page, the first page's table starting at `firstTop`;
+// the totals row needs a row's room after the last.
+QList<PageRows> Paginate(const Layout& layout, qsizetype rows, qreal firstTop)
+{
+    QList<PageRows> pages;
+    qsizetype next = 0;
+    for (;;) {
+        const qsizetype room = layout.RowsFrom(pages.isEmpty() ? firstTop : layout.area().top());
+        const qsizetype count = std::min(room, rows - next);
+        pages.append({next, count});
+        next += count;
+        if (next == rows && count < room)
+            return pages;
+    }
+}
+
+} // namespace
+
+void UseDocumentPage(QPagedPaintDevice& device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                                     QPageLayout::Millimeter));
+}
+
+int PrintScheduleDocument(QPagedPaintDevice& device, const CompletedSchedule& schedule, const QDate& madeOn)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    const QRectF area(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiY()).size());
+    const Layout layout(painter, area);
+    painter.setPen(Qt::black);
+    qreal top = PaintFirstPageHead(painter, layout, schedule, madeOn);
+    top = PaintChart(painter, layout, schedule, top);
+    const QList<PageRows> pages = Paginate(layout, schedule.rows.size(), top);
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            device.newPage();
+            top = area.top();
+        }
+        PaintHeadings(painter, layout, top);
+        painter.setPen(Qt::black);
+        for (qsizetype i = 0; i < pages[page].count; ++i) {
+            top += layout.rowHeight;
+            PaintRow(painter, layout, top, schedule.rows[pages[page].first + i]);
+        }
+        if (page + 1 == pages.size())
+            PaintTotals(painter, layout, top + layout.rowHeight, schedule.totals);
+        PaintFooter(painter, layout, int(page + 1), int(pages.size()));
+    }
+    painter.end();
+    return int(pages.size());
+}
