@@ -19,5 +19,5 @@ struct CompletedSchedule {
 };
 
 // The schedule from the fields the command ran on and the schedule text it
-// made; nothing without terms or rows.
+// made; nothing without terms, or for a text that holds no schedule.
 std::optional<CompletedSchedule> CompleteSchedule(const FieldStore& fields, const QString& scheduleText);

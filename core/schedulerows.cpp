@@ -8,15 +8,22 @@
 
 namespace {
 
+const QString HeadingRule = QStringLiteral("----------\t--------\t----------\t------\t----------");
+
 // The lines after the headings' rule.
 QStringList PaymentLines(const QString& scheduleText)
 {
     QStringList lines = scheduleText.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    const qsizetype rule = lines.indexOf(QStringLiteral("----------\t--------\t----------\t------\t----------"));
+    const qsizetype rule = lines.indexOf(HeadingRule);
     return rule < 0 ? QStringList() : lines.mid(rule + 1);
 }
 
 } // namespace
+
+bool HoldsSchedule(const QString& scheduleText)
+{
+    return scheduleText.contains(HeadingRule + QStringLiteral("\r\n"));
+}
 
 QList<ScheduleRow> RowsOf(const QString& scheduleText, const Date& firstPayment)
 {

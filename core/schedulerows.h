@@ -31,4 +31,8 @@ struct ScheduleTotals {
 // view's messages, are no rows.
 QList<ScheduleRow> RowsOf(const QString& scheduleText, const Date& firstPayment);
 
+// Whether the text holds a schedule's headings: a schedule of a loan of 0
+// has them and no rows.
+bool HoldsSchedule(const QString& scheduleText);
+
 ScheduleTotals TotalsOf(const QList<ScheduleRow>& rows);

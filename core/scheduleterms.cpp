@@ -17,8 +17,8 @@ std::optional<ScheduleTerms> TermsOf(const FieldStore& fields)
         terms.ratePercent = number(Text1_1);
         terms.termYears = whole(Text3);
         terms.termMonths = number(Text12);
-        terms.firstPayment = MakeDate(ToSmallInt(fields.text(Text9)), ToSmallInt(fields.text(Text10)),
-                                      ToSmallInt(fields.text(Text11)));
+        terms.firstPayment =
+            MakeDate(ToSmallInt(fields.text(Text9)), ToSmallInt(fields.text(Text10)), ToSmallInt(fields.text(Text11)));
         terms.monthlyPayment = whole(Text2);
         terms.bonusPayment = whole(Text4);
         terms.annualTotal = whole(Text6_1);

@@ -41,8 +41,10 @@ MainWindow::MainWindow(const QStringList& scheduleFolders, QWidget* parent)
     AddFileMenu();
     AddViewMenu();
     AddHelpMenu();
-    // The form's client area stays as designed; the bar adds its height.
-    resize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+    // The form's client area stays as designed, whatever height the bar
+    // takes once the style has laid it out; the bar adds its height.
+    form_->setMinimumSize(form_->size());
+    resize(form_->width(), form_->height() + menuBar()->heightForWidth(form_->width()));
 }
 
 void MainWindow::AddFileMenu()

@@ -21,10 +21,16 @@
 
 namespace {
 
+// The system's save dialog; a name typed without ".pdf" gets it.
 QString AskPdfPath(QWidget* parent, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"), suggested,
-                                        QStringLiteral("PDF ファイル (*.pdf)"));
+    QFileDialog dialog(parent, QStringLiteral("PDF に保存"), suggested, QStringLiteral("PDF ファイル (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 ChartData ChartDataOf(const CompletedSchedule& schedule)

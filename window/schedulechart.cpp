@@ -119,8 +119,8 @@ void PaintBalance(QPainter& painter, const QRectF& area, const ChartData& data, 
 void PaintLegend(QPainter& painter, QPointF at, const ChartColors& colors, const QFontMetricsF& metrics, qreal unit)
 {
     const qreal box = metrics.ascent() * 0.8;
-    for (const auto& [name, colour] : {std::pair{QStringLiteral("元金"), colors.principal},
-                                       std::pair{QStringLiteral("利息"), colors.interest}}) {
+    for (const auto& [name, colour] :
+         {std::pair{QStringLiteral("元金"), colors.principal}, std::pair{QStringLiteral("利息"), colors.interest}}) {
         painter.fillRect(QRectF(at.x(), at.y() + (metrics.height() - box) / 2, box, box), colour);
         painter.setPen(colors.text);
         painter.drawText(QPointF(at.x() + box + 3 * unit, at.y() + metrics.ascent()), name);
@@ -152,6 +152,17 @@ void PaintYearlyPayments(QPainter& painter, const QRectF& area, const ChartData&
     const qreal legendWidth = metrics.horizontalAdvance(QStringLiteral("元金利息")) + 30 * unit;
     PaintLegend(painter, QPointF(plot.frame.right() - legendWidth, plot.frame.top() - 1.6 * metrics.height()), colors,
                 metrics, unit);
+}
+
+// Amounts the axes can label: finite, and below 1E+15 yen, where the program
+// writes whole numbers in plain digits.
+bool CanDraw(const ChartData& data)
+{
+    const auto fits = [](double amount) { return std::isfinite(amount) && std::fabs(amount) < 1e15; };
+    return fits(data.startingBalance) && std::all_of(data.years.begin(), data.years.end(), [&](const LoanYear& year) {
+               return fits(year.principal) && fits(year.interest) && fits(year.principal + year.interest)
+                   && fits(year.endBalance);
+           });
 }
 
 } // namespace
@@ -187,6 +198,12 @@ void PaintScheduleChart(QPainter& painter, const QRectF& area, const ChartData& 
     painter.setFont(font);
     painter.fillRect(area, colors.background);
     const QFontMetricsF metrics(font, painter.device());
+    if (!CanDraw(data)) {
+        painter.setPen(colors.text);
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("この返済票の金額は、グラフに描けない大きさです。"));
+        painter.restore();
+        return;
+    }
     const qreal gap = 16 * unit;
     const qreal half = (area.width() - gap) / 2;
     PaintBalance(painter, QRectF(area.left(), area.top(), half, area.height()), data, colors, metrics, unit);

@@ -66,7 +66,10 @@ public:
     const QRectF& area() const { return area_; }
     qreal tableBottom() const { return area_.bottom() - footerHeight; }
     // The rows that fit under headings placed at `top`.
-    qsizetype RowsFrom(qreal top) const { return std::max<qsizetype>(1, (tableBottom() - top - rowHeight) / rowHeight); }
+    qsizetype RowsFrom(qreal top) const
+    {
+        return std::max<qsizetype>(1, (tableBottom() - top - rowHeight) / rowHeight);
+    }
     // The cells of a line at `top`, column by column.
     QList<QRectF> Cells(qreal top) const
     {
@@ -97,10 +100,7 @@ QString Term(const ScheduleTerms& terms)
 
 QString DateInJapanese(const Date& date)
 {
-    return QStringLiteral("%1年%2月%3日")
-        .arg(int(date.year()))
-        .arg(unsigned(date.month()))
-        .arg(unsigned(date.day()));
+    return QStringLiteral("%1年%2月%3日").arg(int(date.year())).arg(unsigned(date.month())).arg(unsigned(date.day()));
 }
 
 // The terms, two columns of label and value.
@@ -134,7 +134,8 @@ qreal PaintFirstPageHead(QPainter& painter, const Layout& layout, const Complete
                      Title);
     painter.setFont(layout.body);
     painter.drawText(QRectF(area.left(), area.top() + 26 * pt, area.width(), 14 * pt), Qt::AlignRight,
-                     QStringLiteral("作成日 ") + QLocale(QLocale::Japanese).toString(madeOn, QStringLiteral("yyyy年M月d日")));
+                     QStringLiteral("作成日 ")
+                         + QLocale(QLocale::Japanese).toString(madeOn, QStringLiteral("yyyy年M月d日")));
     const QList<std::pair<QString, QString>> lines = TermLines(schedule);
     const qsizetype half = (lines.size() + 1) / 2;
     const qreal top = area.top() + 46 * pt;
@@ -164,11 +165,28 @@ qreal PaintChart(QPainter& painter, const Layout& layout, const CompletedSchedul
     return top + height + 12 * layout.pt;
 }
 
+// The text in its cell; an amount wider than its column (of a loan in the
+// exponent form, say) is set smaller rather than cut or run into the next.
+void PaintCell(QPainter& painter, const QRectF& cell, Qt::Alignment alignment, const QString& text)
+{
+    const qreal width = painter.fontMetrics().horizontalAdvance(text);
+    if (width <= cell.width()) {
+        painter.drawText(cell, alignment | Qt::AlignVCenter, text);
+        return;
+    }
+    const QFont font = painter.font();
+    QFont smaller = font;
+    smaller.setPointSizeF(font.pointSizeF() * cell.width() / width);
+    painter.setFont(smaller);
+    painter.drawText(cell, alignment | Qt::AlignVCenter, text);
+    painter.setFont(font);
+}
+
 void PaintLine(QPainter& painter, const Layout& layout, qreal top, const QStringList& texts)
 {
     const QList<QRectF> cells = layout.Cells(top);
     for (qsizetype i = 0; i < texts.size(); ++i)
-        painter.drawText(cells[i], Columns[size_t(i)].alignment | Qt::AlignVCenter, texts[i]);
+        PaintCell(painter, cells[i], Columns[size_t(i)].alignment, texts[i]);
 }
 
 void PaintHeadings(QPainter& painter, const Layout& layout, qreal top)

@@ -86,7 +86,14 @@ TEST(CompletedSchedule, TheViewsMessagesAreNoRows)
         EXPECT_EQ(withMessage->rows.size(), made.schedule.rows.size());
         EXPECT_EQ(withMessage->rows.first().dateText, made.schedule.rows.first().dateText);
     }
-    EXPECT_FALSE(CompleteSchedule(form, Message::ErrorLine)) << "no rows, no schedule";
+    EXPECT_FALSE(CompleteSchedule(form, Message::ErrorLine)) << "no headings, no schedule";
+    // A loan of 0 has a schedule of its headings alone: printed, with totals of 0.
+    MemoryFieldStore nothingLent = FormWith({u"1.75"_s, u"35"_s, u"0"_s, u"0"_s, u"0"_s});
+    const std::optional<CompletedSchedule> empty =
+        CompleteSchedule(nothingLent, MakeSchedule(nothingLent).value().text());
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->rows.isEmpty());
+    EXPECT_EQ(empty->totals.payment, 0);
 }
 
 TEST(CompletedSchedule, TermsAreTheFieldsAsTheCommandsReadThem)

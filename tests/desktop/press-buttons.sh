@@ -33,14 +33,18 @@ for _ in $(seq 300); do # Wine may first update its prefix
 done
 [ -n "$window" ] || { echo "no window named ヌモリカ" >&2; kill "$program"; exit 1; }
 sleep 1
-# Buttons by their designed places in the client area: 計算, then 返済票表示→.
-xdotool mousemove --window "$window" 128 136 click 1
+# Buttons by their designed places in the form, which is 392 pixels high at
+# 96 dpi and sits under the menu bar, whatever height the bar takes: 計算,
+# then 返済票表示→.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+bar=$((HEIGHT - 392))
+xdotool mousemove --window "$window" 128 $((bar + 136)) click 1
 sleep 1
-xdotool mousemove --window "$window" 292 176 click 1
+xdotool mousemove --window "$window" 292 $((bar + 176)) click 1
 sleep 2
 [ -z "$screenshot" ] || import -window "$window" "$screenshot"
 if $link; then
-  xdotool mousemove --window "$window" 730 376 click 1 # ズイレム
+  xdotool mousemove --window "$window" 730 $((bar + 376)) click 1 # ズイレム
   sleep 3 # the browser is started on its own
 fi
 kill "$program" 2>/dev/null || true

@@ -65,10 +65,7 @@ protected:
         }
         return entries;
     }
-    void Click(const QString& button)
-    {
-        QTest::mouseClick(window.form().findChild<QWidget*>(button), Qt::LeftButton);
-    }
+    void Click(const QString& button) { QTest::mouseClick(window.form().findChild<QWidget*>(button), Qt::LeftButton); }
 
     QTemporaryDir directory;
     MainWindow window{QStringList{directory.path()}};
@@ -101,8 +98,9 @@ TEST_F(MenuBar, MenusAreJapaneseWithTheStandardShortcuts)
     for (const QAction* action : window.menuBar()->actions())
         bar.append(action->text());
     EXPECT_EQ(bar, (QStringList{u"ファイル(&F)"_s, u"表示(&V)"_s, u"ヘルプ(&H)"_s}));
-    EXPECT_EQ(Texts(Menu("fileMenu")), (QStringList{u"hensai.csv を開く"_s, u"保存先のフォルダーを開く"_s, u"-"_s,
-                                                    u"印刷…"_s, u"PDF に保存…"_s, u"-"_s, u"終了(&X)"_s}));
+    EXPECT_EQ(Texts(Menu("fileMenu")),
+              (QStringList{u"hensai.csv を開く"_s, u"保存先のフォルダーを開く"_s, u"-"_s, u"印刷…"_s, u"PDF に保存…"_s,
+                           u"-"_s, u"終了(&X)"_s}));
     EXPECT_EQ(Texts(Menu("viewMenu")), QStringList{u"グラフ…"_s});
     EXPECT_EQ(Texts(Menu("helpMenu")), QStringList{u"ヌモリカについて(&A)…"_s});
     const QAction* print = window.findChild<QAction*>(u"print"_s);
@@ -119,9 +117,11 @@ TEST_F(MenuBar, MenusAreJapaneseWithTheStandardShortcuts)
 TEST_F(MenuBar, TheBarOffersWhatTheViewsMenuOffers)
 {
     const auto expect = [this](const char* after, bool saved, bool held) {
-        const QList<std::pair<QString, bool>> expected = {
-            {u"openFile"_s, saved}, {u"openFolder"_s, saved}, {u"print"_s, held}, {u"savePdf"_s, held},
-            {u"chart"_s, held}};
+        const QList<std::pair<QString, bool>> expected = {{u"openFile"_s, saved},
+                                                          {u"openFolder"_s, saved},
+                                                          {u"print"_s, held},
+                                                          {u"savePdf"_s, held},
+                                                          {u"chart"_s, held}};
         EXPECT_EQ(BarEntries(), expected) << after;
         EXPECT_EQ(ViewEntries(), expected) << after;
     };

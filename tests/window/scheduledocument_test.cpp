@@ -162,9 +162,10 @@ TEST_F(PrintedDocument, HoldsEveryRowOnceUnderItsHeadingsWithTheTotalsLast)
             rowsPerPage.append(count);
         }
         EXPECT_EQ(rows, expected.printed);
-        EXPECT_EQ(totals, (QStringList{u"合計"_s, GroupedByHand(QString::number(expected.payment)),
-                                       GroupedByHand(QString::number(expected.principal)),
-                                       GroupedByHand(QString::number(expected.interest))}));
+        EXPECT_EQ(totals,
+                  (QStringList{u"合計"_s, GroupedByHand(QString::number(expected.payment)),
+                               GroupedByHand(QString::number(expected.principal)),
+                               GroupedByHand(QString::number(expected.interest))}));
         // The fewest pages: every page between the first and the last is
         // full, and the last holds no more than they do, with the totals.
         for (qsizetype number = 1; number + 1 < rowsPerPage.size(); ++number)

@@ -16,7 +16,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -289,6 +291,35 @@ TEST_F(ScheduleMenu, SavePdfWritesWhereTheUserAnswers)
     }
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(QDir(readOnly).entryList(QDir::Files), QStringList{u"返済予定表.pdf"_s}) << "a temporary file left";
+}
+
+// The real save dialog, Qt's own: it opens on 返済予定表.pdf beside
+// hensai.csv, and a name typed without ".pdf" gets it.
+TEST_F(ScheduleMenu, SavePdfAsksInTheSaveDialog)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' own dialog is no widget to answer";
+#endif
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == u"gtk3"_s)
+        GTEST_SKIP() << "GTK's own dialog is no widget to answer";
+    Click(u"Command2"_s);
+    QString offered;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            offered = dialog->selectedFiles().value(0);
+            if (auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s))
+                name->setText(u"予定"_s); // as the user types it
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    answerer.start(50);
+    Trigger("savePdf");
+    answerer.stop();
+    EXPECT_EQ(offered, directory.filePath(u"返済予定表.pdf"_s));
+    QFile file(directory.filePath(u"予定.pdf"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << QDir(directory.path()).entryList().join(u' ').toStdString();
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
 }
 
 // What is printed is the schedule as 返済票表示→ made it, whatever the
