@@ -1,4 +1,5 @@
 #include "calculation.h"
+#include "completedschedule.h"
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
@@ -66,5 +67,18 @@ void BM_ShowSchedule1000(benchmark::State& state)
         ShowSchedule(form, {directory.path()});
 }
 BENCHMARK(BM_ShowSchedule1000)->Unit(benchmark::kMicrosecond);
+
+// What 返済票表示→ adds for printing and the chart: the schedule read back
+// into rows, with its terms and sums.
+void BM_CompleteSchedule1000(benchmark::State& state)
+{
+    MemoryFieldStore form = LongestSchedule();
+    const QString text = MakeSchedule(form).value().text();
+    for (auto _ : state) {
+        const std::optional<CompletedSchedule> schedule = CompleteSchedule(form, text);
+        benchmark::DoNotOptimize(schedule->totals.payment);
+    }
+}
+BENCHMARK(BM_CompleteSchedule1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "application.h"
 #include "bareview.h"
 #include "form1.h"
+#include "completedschedule.h"
 #include "loan.h"
+#include "schedule.h"
+#include "schedulepdf.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -97,6 +101,22 @@ void BM_BareViewPaint1000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareViewPaint1000)->Arg(0)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// PDF に保存… for the longest schedule: the whole 19-page document, chart
+// included, laid out and written.
+void BM_SavePdf1000(benchmark::State& state)
+{
+    QTemporaryDir directory;
+    MemoryFieldStore form = FormWith(ThousandRowLoan);
+    const QString text = MakeSchedule(form).value().text();
+    const CompletedSchedule schedule = CompleteSchedule(form, text).value();
+    const QString pdf = directory.filePath(u"返済予定表.pdf"_s);
+    for (auto _ : state) {
+        if (!SaveSchedulePdf(pdf, schedule, QDate(2026, 12, 25)))
+            state.SkipWithError("the PDF was not written");
+    }
+}
+BENCHMARK(BM_SavePdf1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

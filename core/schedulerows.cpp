@@ -4,18 +4,41 @@
 #include "dates.h"
 #include "schedule.h"
 
-#include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 
 namespace {
 
 const QString HeadingRule = QStringLiteral("----------\t--------\t----------\t------\t----------");
 
 // The lines after the headings' rule.
-QStringList PaymentLines(const QString& scheduleText)
+QList<QStringView> PaymentLines(QStringView scheduleText)
 {
-    QStringList lines = scheduleText.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    const qsizetype rule = lines.indexOf(HeadingRule);
-    return rule < 0 ? QStringList() : lines.mid(rule + 1);
+    const qsizetype rule = scheduleText.indexOf(HeadingRule + QStringLiteral("\r\n"));
+    if (rule < 0)
+        return {};
+    return scheduleText.sliced(rule + HeadingRule.size() + 2).split(u"\r\n", Qt::SkipEmptyParts);
+}
+
+// An amount as the schedule writes it: plain ASCII, "." before a fraction,
+// an exponent from 1E+15 up, and at most MaxTextLength characters.
+std::optional<Number> AmountOf(QStringView text)
+{
+    std::array<char, MaxTextLength> ascii;
+    if (text.size() > qsizetype(ascii.size()))
+        return std::nullopt;
+    const char* const end = ascii.data() + text.size();
+    std::transform(text.begin(), text.end(), ascii.begin(),
+                   [](QChar c) { return c.unicode() < 0x80 ? char(c.unicode()) : '?'; });
+    double amount = 0;
+    const std::from_chars_result read = std::from_chars(ascii.data(), end, amount);
+    if (read.ec != std::errc() || read.ptr != end)
+        return std::nullopt;
+    return Number(amount);
 }
 
 } // namespace
@@ -29,24 +52,16 @@ QList<ScheduleRow> RowsOf(const QString& scheduleText, const Date& firstPayment)
 {
     QList<ScheduleRow> rows;
     Date date = firstPayment;
-    for (const QString& line : PaymentLines(scheduleText)) {
-        const QStringList pieces = line.split(u'\t', Qt::SkipEmptyParts);
+    for (const QStringView line : PaymentLines(scheduleText)) {
+        const QList<QStringView> pieces = line.split(u'\t', Qt::SkipEmptyParts);
         if (pieces.size() != 5)
             break;
-        ScheduleRow row;
-        row.number = int(rows.size()) + 1;
-        row.dateText = pieces[0];
-        row.date = date;
-        row.bonusMonth = IsBonusMonth(MonthOf(date));
-        try {
-            row.payment = ToNumber(pieces[1]);
-            row.principal = ToNumber(pieces[2]);
-            row.interest = ToNumber(pieces[3]);
-            row.balance = ToNumber(pieces[4]);
-        } catch (const StepFailure&) {
+        const std::optional<Number> payment = AmountOf(pieces[1]), principal = AmountOf(pieces[2]),
+                                    interest = AmountOf(pieces[3]), balance = AmountOf(pieces[4]);
+        if (!payment || !principal || !interest || !balance)
             break; // no line of a schedule
-        }
-        rows.append(row);
+        rows.append({int(rows.size()) + 1, pieces[0].toString(), date, IsBonusMonth(MonthOf(date)), *payment,
+                     *principal, *interest, *balance});
         try {
             date = AddMonth(date);
         } catch (const StepFailure&) {
