@@ -1,7 +1,7 @@
 #include "application.h"
 #include "bareview.h"
-#include "form1.h"
 #include "completedschedule.h"
+#include "form1.h"
 #include "loan.h"
 #include "schedule.h"
 #include "schedulepdf.h"

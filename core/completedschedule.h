@@ -4,6 +4,7 @@
 #include "schedulerows.h"
 #include "scheduleterms.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -16,6 +17,8 @@ struct CompletedSchedule {
     ScheduleTerms terms;
     QList<ScheduleRow> rows;
     ScheduleTotals totals;
+    QHash<QString, QString> fieldTexts; // every field as the command left it
+    QString note;                       // what the schedule shows beyond the terms, for the printout
 };
 
 // The schedule from the fields the command ran on and the schedule text it

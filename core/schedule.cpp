@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace Field;
 
 namespace {
@@ -25,6 +27,7 @@ struct ScheduleRun {
     Number principalPart;
     Number interest; // carried over to the next row
     Number previousBalance;
+    Date rowDate{}; // the date of the row last appended
     int rowCount = 0;
     std::optional<ScheduleText> schedule;
 };
@@ -58,6 +61,7 @@ bool AppendMonth(ScheduleRun& run, FieldStore& form)
     else
         ComputeOrdinaryRow(run, kept);
     run.schedule->AppendRow(kept.paymentDate, run.payment, run.principalPart, run.interest, kept.balance);
+    run.rowDate = kept.paymentDate;
     if (bonusMonth) // back to the field's instalment, which nothing in the loop changes
         run.payment = run.monthlyPayment;
     Step(kept.paymentDate, [&] { return AddMonth(kept.paymentDate); });
@@ -98,6 +102,23 @@ bool StartSchedule(ScheduleRun& run, FieldStore& form)
     return true;
 }
 
+// The extra repayment, a line of its own after the row it follows, dated as
+// that row; the loop then goes on from the reduced balance, as if the line
+// were not there. False when it repaid the loan.
+bool RepayExtra(ScheduleRun& run, FieldStore& form, const ExtraRepayment& extra)
+{
+    WindowValues& kept = form.values();
+    const Number paid = std::min(extra.amount, kept.balance);
+    Step(kept.balance, [&] { return kept.balance - paid; });
+    run.schedule->AppendRow(run.rowDate, paid, paid, 0, kept.balance);
+    Step(run.previousBalance, [&] { return Floor(kept.balance); });
+    if (extra.newInstalments) {
+        run.monthlyPayment = run.payment = extra.newInstalments->monthly;
+        run.bonusPayment = extra.newInstalments->bonus;
+    }
+    return kept.balance > 0;
+}
+
 } // namespace
 
 bool IsBonusMonth(int month)
@@ -105,7 +126,7 @@ bool IsBonusMonth(int month)
     return month == 6 || month == 12;
 }
 
-std::optional<ScheduleText> MakeSchedule(FieldStore& form)
+std::optional<ScheduleText> MakeSchedule(FieldStore& form, const ExtraRepayment* extra)
 {
     pendingError = 0;
     Calculate(form);
@@ -117,7 +138,10 @@ std::optional<ScheduleText> MakeSchedule(FieldStore& form)
     ScheduleRun run;
     if (!StartSchedule(run, form))
         return std::nullopt;
-    while (AppendMonth(run, form)) {}
+    while (AppendMonth(run, form)) {
+        if (extra && run.rowCount == extra->afterRow && !RepayExtra(run, form, *extra))
+            break;
+    }
     return std::move(run.schedule);
 }
 

@@ -15,11 +15,26 @@ bool IsBonusMonth(int month);
 // amortises.
 constexpr int MaxScheduleRows = 1000;
 
+// A repayment beyond the instalments (繰上返済) after one row of the loop:
+// `amount`, or the balance where that is less. With new instalments the
+// loop goes on with them (a lower instalment over the same term); without,
+// with the old ones (the same instalment over a shorter term).
+struct ExtraRepayment {
+    struct Instalments {
+        Number monthly;
+        Number bonus;
+    };
+    int afterRow = 0; // the loop's row, from 1
+    Number amount;
+    std::optional<Instalments> newInstalments;
+};
+
 // Runs the calculation, then lists the payments month by month from the first
 // payment date until the loan is repaid. Gives the schedule's text and file
 // bytes, or nothing when the command ends early with a message in the
-// schedule view.
-std::optional<ScheduleText> MakeSchedule(FieldStore& form);
+// schedule view. An extra repayment adds its line after its row; it counts
+// as no row of the loop (the 1000 rows, the final row's rule).
+std::optional<ScheduleText> MakeSchedule(FieldStore& form, const ExtraRepayment* extra = nullptr);
 
 // What the "返済票表示→" command left: whether the view shows a schedule, and
 // the hensai.csv it saved, by its full path (empty when it saved none).

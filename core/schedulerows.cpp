@@ -60,8 +60,16 @@ QList<ScheduleRow> RowsOf(const QString& scheduleText, const Date& firstPayment)
                                     interest = AmountOf(pieces[3]), balance = AmountOf(pieces[4]);
         if (!payment || !principal || !interest || !balance)
             break; // no line of a schedule
-        rows.append({int(rows.size()) + 1, pieces[0].toString(), date, IsBonusMonth(MonthOf(date)), *payment,
-                     *principal, *interest, *balance});
+        ScheduleRow row;
+        row.number = int(rows.size()) + 1;
+        row.dateText = pieces[0].toString();
+        row.date = date;
+        row.bonusMonth = IsBonusMonth(MonthOf(date));
+        row.payment = *payment;
+        row.principal = *principal;
+        row.interest = *interest;
+        row.balance = *balance;
+        rows.append(row);
         try {
             date = AddMonth(date);
         } catch (const StepFailure&) {

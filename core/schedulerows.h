@@ -8,8 +8,9 @@
 
 // One payment of a schedule, as the view shows it.
 struct ScheduleRow {
-    int number = 0;   // 回数, from 1
-    QString dateText; // as the view writes it
+    int number = 0;     // 回数, from 1; for an extra repayment, that of the row it follows
+    bool extra = false; // a repayment beyond the instalments (繰上返済)
+    QString dateText;   // as the view writes it
     Date date{};
     bool bonusMonth = false;
     Number payment;

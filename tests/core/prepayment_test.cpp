@@ -1,0 +1,250 @@
+// 繰上返済 against a second, plain computation: the schedule's loop written
+// out with doubles, the repayment's line after its row, then the loop going
+// on from the reduced balance with the old instalments (期間短縮型) or with
+// those 計算 gives for what is left (返済額軽減型).
+#include "calculation.h"
+#include "completedschedule.h"
+#include "fieldnames.h"
+#include "loan.h"
+#include "memoryfieldstore.h"
+#include "prepayment.h"
+#include "qstringprinter.h"
+#include "schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace Field;
+using namespace Qt::StringLiterals;
+
+struct PlainRow {
+    double payment, principal, interest, balance;
+    bool extra;
+    bool operator==(const PlainRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlainRow& row)
+{
+    return out << (row.extra ? "extra " : "") << row.payment << " " << row.principal << " " << row.interest << " "
+               << row.balance;
+}
+
+struct PlainLoan {
+    double loan, monthly, bonus, rate; // rate as a fraction
+    int firstMonth;                    // 1-12
+};
+
+struct PlainExtra {
+    int afterRow;
+    double amount;
+    std::optional<std::pair<double, double>> instalments; // monthly, bonus from then on
+};
+
+// The schedule's rules, one month a pass, as plainly as they can be put.
+std::vector<PlainRow> PlainSchedule(const PlainLoan& loan, const std::optional<PlainExtra>& extra)
+{
+    std::vector<PlainRow> rows;
+    double balance = std::trunc(loan.loan), previous = balance, interest = 0;
+    double monthly = loan.monthly, bonus = loan.bonus;
+    int month = loan.firstMonth, loopRows = 0;
+    while (balance > 0 && loopRows < 1000) {
+        double payment = monthly + (month == 6 || month == 12 ? bonus : 0), principal;
+        if (std::floor(previous) < std::floor(payment)) {
+            interest = std::trunc(interest / 2);
+            principal = previous;
+            payment = previous + interest;
+            balance = 0;
+        } else {
+            interest = std::trunc(balance * loan.rate / 12);
+            principal = payment - interest;
+            balance -= principal;
+        }
+        rows.push_back({payment, principal, interest, balance, false});
+        ++loopRows;
+        month = month % 12 + 1;
+        previous = std::floor(balance);
+        if (extra && loopRows == extra->afterRow) {
+            const double paid = std::min(extra->amount, balance);
+            balance -= paid;
+            rows.push_back({paid, paid, 0, balance, true});
+            previous = std::floor(balance);
+            if (extra->instalments)
+                std::tie(monthly, bonus) = *extra->instalments;
+        }
+    }
+    return rows;
+}
+
+std::vector<PlainRow> RowsOf(const CompletedSchedule& schedule)
+{
+    std::vector<PlainRow> rows;
+    for (const ScheduleRow& row : schedule.rows)
+        rows.push_back({row.payment.value(), row.principal.value(), row.interest.value(), row.balance.value(), row.extra});
+    return rows;
+}
+
+double InterestAfter(const std::vector<PlainRow>& rows, size_t from)
+{
+    double interest = 0;
+    for (size_t i = from; i < rows.size(); ++i)
+        interest += rows[i].interest;
+    return interest;
+}
+
+struct Original {
+    CompletedSchedule schedule;
+    PlainLoan plain;
+};
+
+Original Make(const Loan& loan)
+{
+    MemoryFieldStore form = FormWith(loan);
+    const QString text = MakeSchedule(form).value().text();
+    const PlainLoan plain{loan.amount.toDouble(), form.text(Text2).toDouble(), form.text(Text4).toDouble(),
+                          loan.rate.toDouble() / 100, 1};
+    return {CompleteSchedule(form, text).value(), plain};
+}
+
+// The instalments for what is left, as 計算 gives them: the reduced balance
+// over the planned months left, as 0 years and months, with the bonus part
+// in the loan's proportion.
+std::pair<double, double> LowerInstalmentsByHand(const Loan& loan, double reduced, int monthsLeft)
+{
+    MemoryFieldStore form = FormWith({loan.rate, u"0"_s, QString::number(monthsLeft), QString::number(reduced, 'f', 0),
+                                      QString::number(std::trunc(loan.bonusPart.toDouble() * reduced
+                                                                 / loan.amount.toDouble()),
+                                                      'f', 0)});
+    Calculate(form);
+    return {form.text(Text2).toDouble(), form.text(Text4).toDouble()};
+}
+
+TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
+{
+    const Original designed = Make(DesignedLoan);
+    const int last = int(designed.schedule.rows.size());
+    ASSERT_EQ(last, 421);
+    struct Case {
+        int afterRow;
+        QString amount;
+        PrepaymentKind kind;
+    };
+    const Case cases[] = {
+        {1, u"100000"_s, PrepaymentKind::ShorterTerm},
+        {6, u"1000000"_s, PrepaymentKind::ShorterTerm}, // a bonus month: June 2007
+        {60, u"1000000"_s, PrepaymentKind::ShorterTerm},
+        {last - 1, u"100000"_s, PrepaymentKind::ShorterTerm}, // more than is left
+        {60, u"99999999"_s, PrepaymentKind::ShorterTerm},     // repays all
+        {1, u"100000"_s, PrepaymentKind::LowerInstalment},
+        {6, u"1000000"_s, PrepaymentKind::LowerInstalment},
+        {60, u"1000000"_s, PrepaymentKind::LowerInstalment},
+        {last - 2, u"500"_s, PrepaymentKind::LowerInstalment},
+        {60, u"99999999"_s, PrepaymentKind::LowerInstalment},
+    };
+    const std::vector<PlainRow> before = PlainSchedule(designed.plain, std::nullopt);
+    ASSERT_EQ(RowsOf(designed.schedule), before);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "after row " << test.afterRow << ", " << test.amount.toStdString()
+                                        << (test.kind == PrepaymentKind::ShorterTerm ? ", 期間短縮型" : ", 返済額軽減型"));
+        const auto result = Prepay(designed.schedule, {test.afterRow, test.amount, test.kind});
+        ASSERT_TRUE(std::holds_alternative<Prepayment>(result)) << std::get<QString>(result).toStdString();
+        const Prepayment& prepayment = std::get<Prepayment>(result);
+
+        const double balance = before[size_t(test.afterRow - 1)].balance;
+        const double paid = std::min(test.amount.toDouble(), balance);
+        PlainExtra extra{test.afterRow, paid, std::nullopt};
+        if (test.kind == PrepaymentKind::LowerInstalment && paid < balance)
+            extra.instalments = LowerInstalmentsByHand(DesignedLoan, balance - paid, 420 - test.afterRow);
+        const std::vector<PlainRow> after = PlainSchedule(designed.plain, extra);
+
+        EXPECT_EQ(RowsOf(prepayment.revised), after);
+        EXPECT_EQ(prepayment.paid.value(), paid);
+        EXPECT_EQ(prepayment.interestSaved, InterestAfter(before, test.afterRow) - InterestAfter(after, test.afterRow + 1));
+        double totalAfter = 0;
+        for (const PlainRow& row : after)
+            totalAfter += row.payment;
+        EXPECT_EQ(prepayment.totalAfter, totalAfter);
+        EXPECT_EQ(prepayment.monthsCut, int(before.size()) - int(after.size() - 1));
+        if (extra.instalments) {
+            EXPECT_EQ(prepayment.newMonthlyPayment.value(), extra.instalments->first);
+            EXPECT_EQ(prepayment.newBonusPayment.value(), extra.instalments->second);
+        }
+        // The line is dated as its row, and the rows after it go on month by month.
+        const QList<ScheduleRow>& rows = prepayment.revised.rows;
+        EXPECT_EQ(rows[test.afterRow].dateText, rows[test.afterRow - 1].dateText);
+        EXPECT_EQ(rows[test.afterRow].number, test.afterRow);
+        if (rows.size() > test.afterRow + 1) {
+            EXPECT_EQ(rows[test.afterRow + 1].dateText, designed.schedule.rows[test.afterRow].dateText);
+            EXPECT_EQ(rows[test.afterRow + 1].number, test.afterRow + 1);
+            EXPECT_EQ(rows[test.afterRow + 1].bonusMonth, designed.schedule.rows[test.afterRow].bonusMonth);
+        }
+        EXPECT_EQ(prepayment.lastPaymentDate, rows.last().dateText);
+        EXPECT_TRUE(prepayment.text.text().contains(rows[test.afterRow].dateText + u"\t"_s
+                                                    + QString::number(paid, 'f', 0) + u"\t\t"_s));
+    }
+}
+
+// The 1000 rows count the loop's rows only, and the final row halves the
+// interest of the loop's row before it, not the repayment's 0.
+TEST(Prepayment, TheLoopsRowsAloneCountAndEndTheSchedule)
+{
+    const Original thousand = Make(ThousandRowLoan);
+    const auto result = Prepay(thousand.schedule, {10, u"1000"_s, PrepaymentKind::ShorterTerm});
+    ASSERT_TRUE(std::holds_alternative<Prepayment>(result));
+    const Prepayment& prepayment = std::get<Prepayment>(result);
+    EXPECT_EQ(prepayment.revised.rows.size(), 1001);
+    EXPECT_EQ(RowsOf(prepayment.revised), PlainSchedule(thousand.plain, PlainExtra{10, 1000, std::nullopt}));
+
+    // A repayment that leaves less than the next instalment: the final row
+    // follows at once.
+    const Original designed = Make(DesignedLoan);
+    const double balance = designed.schedule.rows[99].balance.value();
+    const QString leaveLittle = QString::number(balance - 1000, 'f', 0);
+    const auto nearlyAll = Prepay(designed.schedule, {100, leaveLittle, PrepaymentKind::ShorterTerm});
+    ASSERT_TRUE(std::holds_alternative<Prepayment>(nearlyAll));
+    const std::vector<PlainRow> rows = RowsOf(std::get<Prepayment>(nearlyAll).revised);
+    ASSERT_EQ(rows.size(), 102);
+    EXPECT_EQ(rows.back(), (PlainRow{1000 + std::trunc(designed.schedule.rows[99].interest.value() / 2), 1000,
+                                     std::trunc(designed.schedule.rows[99].interest.value() / 2), 0, false}));
+    EXPECT_EQ(std::get<Prepayment>(nearlyAll).monthsCut, 421 - 101);
+}
+
+TEST(Prepayment, SaysWhyItCannot)
+{
+    const Original designed = Make(DesignedLoan);
+    const Original thousand = Make(ThousandRowLoan);
+    const std::tuple<const Original*, PrepaymentRequest, QString> cases[] = {
+        {&designed, {60, u"0"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
+        {&designed, {60, u"0.5"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
+        {&designed, {60, u"-100"_s, PrepaymentKind::LowerInstalment}, u"繰上返済額は、1円以上で入力してください。"_s},
+        {&designed, {60, u"十万"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、半角の数字で入力してください。"_s},
+        {&designed, {421, u"100000"_s, PrepaymentKind::ShorterTerm},
+         u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s},
+        {&designed, {0, u"100000"_s, PrepaymentKind::ShorterTerm},
+         u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s},
+        {&thousand, {420, u"100000"_s, PrepaymentKind::LowerInstalment},
+         u"返済額軽減型の繰上返済は、返済期間の終わりより前の回のあとにできます。"_s},
+    };
+    for (const auto& [original, request, message] : cases) {
+        const auto result = Prepay(original->schedule, request);
+        ASSERT_TRUE(std::holds_alternative<QString>(result)) << request.afterRow << " " << request.amountText.toStdString();
+        EXPECT_EQ(std::get<QString>(result), message);
+    }
+    // One row before the planned term's end is still inside it.
+    EXPECT_TRUE(std::holds_alternative<Prepayment>(
+        Prepay(thousand.schedule, {419, u"100000"_s, PrepaymentKind::LowerInstalment})));
+}
+
+TEST(Prepayment, YearsAndMonths)
+{
+    EXPECT_EQ(YearsAndMonths(0), u"0年0ヶ月"_s);
+    EXPECT_EQ(YearsAndMonths(31), u"2年7ヶ月"_s);
+    EXPECT_EQ(YearsAndMonths(420), u"35年0ヶ月"_s);
+}
+
+} // namespace
