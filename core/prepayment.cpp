@@ -93,10 +93,12 @@ QString YearsAndMonths(int months)
 
 QString PrepaymentNote(const CompletedSchedule& original, const PrepaymentRequest& request, Number paid)
 {
-    const QString kind = request.kind == PrepaymentKind::ShorterTerm ? QStringLiteral("期間短縮型")
-                                                                     : QStringLiteral("返済額軽減型");
+    const QString kind =
+        request.kind == PrepaymentKind::ShorterTerm ? QStringLiteral("期間短縮型") : QStringLiteral("返済額軽減型");
     const ScheduleRow& row = original.rows.at(request.afterRow - 1);
-    return QStringLiteral("繰上返済：第%1回（%2）のあとに %3、%4").arg(row.number).arg(row.dateText, Yen(paid.value()), kind);
+    return QStringLiteral("繰上返済：第%1回（%2）のあとに %3、%4")
+        .arg(row.number)
+        .arg(row.dateText, Yen(paid.value()), kind);
 }
 
 std::variant<Prepayment, QString> Prepay(const CompletedSchedule& original, const PrepaymentRequest& request)

@@ -10,8 +10,8 @@
 // 繰上返済: a repayment beyond the instalments after one row of a completed
 // schedule, and the schedule it leaves.
 enum class PrepaymentKind {
-    ShorterTerm,      // 期間短縮型: the instalments stay, the loan ends earlier
-    LowerInstalment,  // 返済額軽減型: the term stays, the instalments fall
+    ShorterTerm,     // 期間短縮型: the instalments stay, the loan ends earlier
+    LowerInstalment, // 返済額軽減型: the term stays, the instalments fall
 };
 
 struct PrepaymentRequest {
@@ -21,15 +21,15 @@ struct PrepaymentRequest {
 };
 
 struct Prepayment {
-    ScheduleText text;           // the revised schedule, as the view and hensai.csv write it
-    CompletedSchedule revised;   // its terms and rows, for printing
-    Number paid;                 // the repayment's amount, at most the balance then
-    double interestSaved = 0;    // interest after that row, before less after
-    double totalBefore = 0;      // all that is paid, without and with it
+    ScheduleText text;         // the revised schedule, as the view and hensai.csv write it
+    CompletedSchedule revised; // its terms and rows, for printing
+    Number paid;               // the repayment's amount, at most the balance then
+    double interestSaved = 0;  // interest after that row, before less after
+    double totalBefore = 0;    // all that is paid, without and with it
     double totalAfter = 0;
-    int monthsCut = 0;           // 期間短縮型: the instalments no longer paid
-    QString lastPaymentDate;     // of the revised schedule
-    Number newMonthlyPayment;    // 返済額軽減型: the new instalments
+    int monthsCut = 0;        // 期間短縮型: the instalments no longer paid
+    QString lastPaymentDate;  // of the revised schedule
+    Number newMonthlyPayment; // 返済額軽減型: the new instalments
     Number newBonusPayment;
 };
 

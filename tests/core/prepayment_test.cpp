@@ -85,7 +85,8 @@ std::vector<PlainRow> RowsOf(const CompletedSchedule& schedule)
 {
     std::vector<PlainRow> rows;
     for (const ScheduleRow& row : schedule.rows)
-        rows.push_back({row.payment.value(), row.principal.value(), row.interest.value(), row.balance.value(), row.extra});
+        rows.push_back(
+            {row.payment.value(), row.principal.value(), row.interest.value(), row.balance.value(), row.extra});
     return rows;
 }
 
@@ -116,10 +117,9 @@ Original Make(const Loan& loan)
 // in the loan's proportion.
 std::pair<double, double> LowerInstalmentsByHand(const Loan& loan, double reduced, int monthsLeft)
 {
-    MemoryFieldStore form = FormWith({loan.rate, u"0"_s, QString::number(monthsLeft), QString::number(reduced, 'f', 0),
-                                      QString::number(std::trunc(loan.bonusPart.toDouble() * reduced
-                                                                 / loan.amount.toDouble()),
-                                                      'f', 0)});
+    MemoryFieldStore form =
+        FormWith({loan.rate, u"0"_s, QString::number(monthsLeft), QString::number(reduced, 'f', 0),
+                  QString::number(std::trunc(loan.bonusPart.toDouble() * reduced / loan.amount.toDouble()), 'f', 0)});
     Calculate(form);
     return {form.text(Text2).toDouble(), form.text(Text4).toDouble()};
 }
@@ -149,8 +149,9 @@ TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
     const std::vector<PlainRow> before = PlainSchedule(designed.plain, std::nullopt);
     ASSERT_EQ(RowsOf(designed.schedule), before);
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << "after row " << test.afterRow << ", " << test.amount.toStdString()
-                                        << (test.kind == PrepaymentKind::ShorterTerm ? ", 期間短縮型" : ", 返済額軽減型"));
+        SCOPED_TRACE(
+            testing::Message() << "after row " << test.afterRow << ", " << test.amount.toStdString()
+                               << (test.kind == PrepaymentKind::ShorterTerm ? ", 期間短縮型" : ", 返済額軽減型"));
         const auto result = Prepay(designed.schedule, {test.afterRow, test.amount, test.kind});
         ASSERT_TRUE(std::holds_alternative<Prepayment>(result)) << std::get<QString>(result).toStdString();
         const Prepayment& prepayment = std::get<Prepayment>(result);
@@ -164,7 +165,8 @@ TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
 
         EXPECT_EQ(RowsOf(prepayment.revised), after);
         EXPECT_EQ(prepayment.paid.value(), paid);
-        EXPECT_EQ(prepayment.interestSaved, InterestAfter(before, test.afterRow) - InterestAfter(after, test.afterRow + 1));
+        EXPECT_EQ(prepayment.interestSaved,
+                  InterestAfter(before, test.afterRow) - InterestAfter(after, test.afterRow + 1));
         double totalAfter = 0;
         for (const PlainRow& row : after)
             totalAfter += row.payment;
@@ -209,8 +211,9 @@ TEST(Prepayment, TheLoopsRowsAloneCountAndEndTheSchedule)
     ASSERT_TRUE(std::holds_alternative<Prepayment>(nearlyAll));
     const std::vector<PlainRow> rows = RowsOf(std::get<Prepayment>(nearlyAll).revised);
     ASSERT_EQ(rows.size(), 102);
-    EXPECT_EQ(rows.back(), (PlainRow{1000 + std::trunc(designed.schedule.rows[99].interest.value() / 2), 1000,
-                                     std::trunc(designed.schedule.rows[99].interest.value() / 2), 0, false}));
+    EXPECT_EQ(rows.back(),
+              (PlainRow{1000 + std::trunc(designed.schedule.rows[99].interest.value() / 2), 1000,
+                        std::trunc(designed.schedule.rows[99].interest.value() / 2), 0, false}));
     EXPECT_EQ(std::get<Prepayment>(nearlyAll).monthsCut, 421 - 101);
 }
 
@@ -223,16 +226,20 @@ TEST(Prepayment, SaysWhyItCannot)
         {&designed, {60, u"0.5"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
         {&designed, {60, u"-100"_s, PrepaymentKind::LowerInstalment}, u"繰上返済額は、1円以上で入力してください。"_s},
         {&designed, {60, u"十万"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、半角の数字で入力してください。"_s},
-        {&designed, {421, u"100000"_s, PrepaymentKind::ShorterTerm},
+        {&designed,
+         {421, u"100000"_s, PrepaymentKind::ShorterTerm},
          u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s},
-        {&designed, {0, u"100000"_s, PrepaymentKind::ShorterTerm},
+        {&designed,
+         {0, u"100000"_s, PrepaymentKind::ShorterTerm},
          u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s},
-        {&thousand, {420, u"100000"_s, PrepaymentKind::LowerInstalment},
+        {&thousand,
+         {420, u"100000"_s, PrepaymentKind::LowerInstalment},
          u"返済額軽減型の繰上返済は、返済期間の終わりより前の回のあとにできます。"_s},
     };
     for (const auto& [original, request, message] : cases) {
         const auto result = Prepay(original->schedule, request);
-        ASSERT_TRUE(std::holds_alternative<QString>(result)) << request.afterRow << " " << request.amountText.toStdString();
+        ASSERT_TRUE(std::holds_alternative<QString>(result))
+            << request.afterRow << " " << request.amountText.toStdString();
         EXPECT_EQ(std::get<QString>(result), message);
     }
     // One row before the planned term's end is still inside it.
