@@ -42,8 +42,8 @@ qint64 LargestFitting(qint64 estimate, const std::function<bool(qint64)>& fits)
 {
     if (!fits(0) || fits(MostManYen))
         return -1;
-    qint64 low = 0;             // fits
-    qint64 high = MostManYen;   // does not
+    qint64 low = 0;           // fits
+    qint64 high = MostManYen; // does not
     const qint64 start = std::clamp<qint64>(estimate, 0, MostManYen - 1);
     // From the estimate outwards, in growing steps, then halving the gap.
     for (qint64 step = 1, k = start; k > low && k < high; step *= 2) {
@@ -64,8 +64,7 @@ qint64 LargestFitting(qint64 estimate, const std::function<bool(qint64)>& fits)
 
 } // namespace
 
-std::optional<std::pair<Number, Number>> InstalmentsFor(const BorrowingInputs& inputs, Number loan,
-                                                        Number bonusPortion)
+std::optional<std::pair<Number, Number>> InstalmentsFor(const BorrowingInputs& inputs, Number loan, Number bonusPortion)
 {
     MemoryFieldStore form;
     form.setText(Text1_1, inputs.rate);
@@ -101,10 +100,10 @@ std::optional<BorrowingLimit> FindBorrowingLimit(const BorrowingInputs& inputs)
         const auto instalments = InstalmentsFor(inputs, 2 * double(k) * TenThousandYen, double(k) * TenThousandYen);
         return instalments && instalments->second <= *bonusBudget;
     };
-    const qint64 monthlyPart
-        = LargestFitting(qint64(EstimateManYen(monthlyBudget->value(), annual / 12, periods)), monthlyFits);
-    const qint64 bonusPart
-        = LargestFitting(qint64(EstimateManYen(bonusBudget->value(), annual / 2, periods / 6)), bonusFits);
+    const qint64 monthlyPart =
+        LargestFitting(qint64(EstimateManYen(monthlyBudget->value(), annual / 12, periods)), monthlyFits);
+    const qint64 bonusPart =
+        LargestFitting(qint64(EstimateManYen(bonusBudget->value(), annual / 2, periods / 6)), bonusFits);
     if (monthlyPart < 0 || bonusPart < 0)
         return std::nullopt;
 

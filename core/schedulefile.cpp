@@ -33,7 +33,11 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes)
 
 bool WriteScheduleFile(const QByteArray& csvBytes, const QString& directory)
 {
-    const QString path = QDir(directory).filePath(ScheduleFileName);
+    return WriteScheduleFileAt(csvBytes, QDir(directory).filePath(ScheduleFileName));
+}
+
+bool WriteScheduleFileAt(const QByteArray& csvBytes, const QString& path)
+{
     if (!MayReplace(path))
         return false;
     QSaveFile file(path);

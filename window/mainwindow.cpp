@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "borrowingwindow.h"
 #include "controltable.h"
 #include "form1.h"
 #include "publisherurl.h"
@@ -10,15 +11,6 @@
 #include <QMessageBox>
 
 namespace {
-
-QAction* Find(const ScheduleActions& actions, const QString& name)
-{
-    for (QAction* action : actions.actions()) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
-}
 
 QString PublisherName()
 {
@@ -40,6 +32,7 @@ MainWindow::MainWindow(const QStringList& scheduleFolders, QWidget* parent)
     setCentralWidget(form_);
     AddFileMenu();
     AddViewMenu();
+    AddToolsMenu();
     AddHelpMenu();
     // The form's client area stays as designed, whatever height the bar
     // takes once the style has laid it out; the bar adds its height.
@@ -52,11 +45,11 @@ void MainWindow::AddFileMenu()
     QMenu* menu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     menu->setObjectName(QStringLiteral("fileMenu"));
     const ScheduleActions& actions = form_->scheduleActions();
-    menu->addAction(Find(actions, QStringLiteral("openFile")));
-    menu->addAction(Find(actions, QStringLiteral("openFolder")));
+    menu->addAction(actions.action(QStringLiteral("openFile")));
+    menu->addAction(actions.action(QStringLiteral("openFolder")));
     menu->addSeparator();
-    menu->addAction(Find(actions, QStringLiteral("print")));
-    menu->addAction(Find(actions, QStringLiteral("savePdf")));
+    menu->addAction(actions.action(QStringLiteral("print")));
+    menu->addAction(actions.action(QStringLiteral("savePdf")));
     menu->addSeparator();
     QAction* quit = menu->addAction(QStringLiteral("終了(&X)"), this, &QWidget::close);
     quit->setObjectName(QStringLiteral("quit"));
@@ -67,7 +60,27 @@ void MainWindow::AddViewMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     menu->setObjectName(QStringLiteral("viewMenu"));
-    menu->addAction(Find(form_->scheduleActions(), QStringLiteral("chart")));
+    menu->addAction(form_->scheduleActions().action(QStringLiteral("chart")));
+}
+
+void MainWindow::AddToolsMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
+    menu->setObjectName(QStringLiteral("toolsMenu"));
+    menu->addAction(QStringLiteral("借入可能額…"), this, &MainWindow::ShowBorrowing)
+        ->setObjectName(QStringLiteral("borrow"));
+    menu->addAction(form_->scheduleActions().action(QStringLiteral("prepay")));
+}
+
+void MainWindow::ShowBorrowing()
+{
+    if (!borrowing_)
+        borrowing_ = new BorrowingWindow(*form_, this);
+    else
+        borrowing_->Prefill();
+    borrowing_->show();
+    borrowing_->raise();
+    borrowing_->activateWindow();
 }
 
 void MainWindow::AddHelpMenu()

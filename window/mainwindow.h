@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class BorrowingWindow;
 class Form1;
 
 // The program's window: the form, exactly as designed, under a menu bar that
@@ -14,6 +15,7 @@ public:
     explicit MainWindow(const QStringList& scheduleFolders, QWidget* parent = nullptr);
 
     Form1& form() { return *form_; }
+    BorrowingWindow* borrowingWindow() const { return borrowing_; }
 
     // What "ヌモリカについて…" says, as rich text.
     static QString AboutText();
@@ -21,8 +23,11 @@ public:
 private:
     void AddFileMenu();
     void AddViewMenu();
+    void AddToolsMenu();
     void AddHelpMenu();
+    void ShowBorrowing();
     void ShowAbout();
 
     Form1* form_;
+    BorrowingWindow* borrowing_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "chartwindow.h"
 #include "documentsfolder.h"
 #include "loanyears.h"
+#include "prepaymentwindow.h"
 #include "scheduledocument.h"
 #include "schedulepdf.h"
 
@@ -59,6 +60,8 @@ ScheduleActions::ScheduleActions(QWidget* view) : QObject(view), view_(view), as
         ->setShortcut(QKeySequence::Print);
     Add(QStringLiteral("savePdf"), QStringLiteral("PDF に保存…"), &ScheduleActions::SavePdfWithDialog);
     Add(QStringLiteral("chart"), QStringLiteral("グラフ…"), &ScheduleActions::ShowChart);
+    connect(Add(QStringLiteral("prepay"), QStringLiteral("繰上返済…"), nullptr), &QAction::triggered, this,
+            [this] { ShowPrepayment(); });
     UpdateEnabled();
 }
 
@@ -66,7 +69,8 @@ QAction* ScheduleActions::Add(const QString& name, const QString& text, void (Sc
 {
     auto* action = new QAction(text, this);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, run);
+    if (run)
+        connect(action, &QAction::triggered, this, run);
     actions_.append(action);
     return action;
 }
@@ -89,7 +93,7 @@ void ScheduleActions::UpdateEnabled()
 {
     const bool saved = !savedFile_.isEmpty();
     const bool held = schedule_.has_value();
-    const bool enabled[] = {saved, saved, held, held, held};
+    const bool enabled[] = {saved, saved, held, held, held, held && prepays_};
     for (qsizetype i = 0; i < actions_.size(); ++i)
         actions_[i]->setEnabled(enabled[i]);
 }
@@ -123,8 +127,46 @@ void ScheduleActions::PrintWithDialog()
 
 QString ScheduleActions::SuggestedPdfPath() const
 {
+    if (!pdfName_.isEmpty())
+        return QDir(pdfFolder_).filePath(pdfName_);
     const QString folder = savedFile_.isEmpty() ? DocumentsFolder() : QFileInfo(savedFile_).absolutePath();
     return QDir(folder).filePath(QStringLiteral("返済予定表.pdf"));
+}
+
+void ScheduleActions::UseForRevisedSchedule(const QString& pdfName, const QString& folder)
+{
+    pdfName_ = pdfName;
+    pdfFolder_ = folder;
+    prepays_ = false;
+    action(QStringLiteral("prepay"))->setVisible(false);
+    UpdateEnabled();
+}
+
+QAction* ScheduleActions::action(const QString& name) const
+{
+    for (QAction* action : actions_) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+void ScheduleActions::ShowPrepayment(int row)
+{
+    if (!schedule_ || !prepays_)
+        return;
+    if (!prepayment_)
+        prepayment_ = new PrepaymentWindow(view_->window());
+    const QString folder = savedFile_.isEmpty() ? DocumentsFolder() : QFileInfo(savedFile_).absolutePath();
+    prepayment_->setSchedule(*schedule_, row, folder);
+    prepayment_->show();
+    prepayment_->raise();
+    prepayment_->activateWindow();
+}
+
+PrepaymentWindow* ScheduleActions::prepaymentWindow() const
+{
+    return prepayment_;
 }
 
 void ScheduleActions::SavePdfWithDialog()

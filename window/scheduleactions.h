@@ -11,6 +11,7 @@
 #include <optional>
 
 class ChartWindow;
+class PrepaymentWindow;
 class QAction;
 class QWidget;
 
@@ -33,20 +34,28 @@ public:
     void setSavedFile(const QString& path);
     const QString& savedFile() const { return savedFile_; }
 
-    // "hensai.csv を開く", "保存先のフォルダーを開く", "印刷…", "PDF に保存…"
-    // and "グラフ…", in that order.
+    // "hensai.csv を開く", "保存先のフォルダーを開く", "印刷…", "PDF に保存…",
+    // "グラフ…" and "繰上返済…", in that order.
     const QList<QAction*>& actions() const { return actions_; }
+    QAction* action(const QString& name) const;
 
     void PrintWithDialog();
     void SavePdfWithDialog();
     void ShowChart();
+    // The prepayment window for the schedule, offering the repayment after
+    // `row` (from 1).
+    void ShowPrepayment(int row = 1);
+
+    // A revised schedule is printed and drawn but not prepaid again, and its
+    // PDF is suggested as `pdfName` in `folder`.
+    void UseForRevisedSchedule(const QString& pdfName, const QString& folder);
 
     // Where to save the PDF: asks the user, starting from `suggested`; empty
     // when the user cancels. A test gives its own answer.
     using PathAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
     void setPdfPathAsker(PathAsker asker) { askPdfPath_ = std::move(asker); }
     // 返済予定表.pdf, in the folder where hensai.csv went, or else the
-    // documents folder.
+    // documents folder; for a revised schedule, as it was told.
     QString SuggestedPdfPath() const;
 
     static QString NoPrinterText();
@@ -54,6 +63,7 @@ public:
 
     // The chart window, once opened.
     ChartWindow* chartWindow() const;
+    PrepaymentWindow* prepaymentWindow() const;
 
 private:
     QAction* Add(const QString& name, const QString& text, void (ScheduleActions::*run)());
@@ -66,5 +76,9 @@ private:
     std::optional<CompletedSchedule> schedule_;
     QString savedFile_;
     PathAsker askPdfPath_;
+    QString pdfName_;
+    QString pdfFolder_; // where hensai.csv went, or else the documents folder
+    bool prepays_ = true;
     QPointer<ChartWindow> chart_;
+    QPointer<PrepaymentWindow> prepayment_;
 };

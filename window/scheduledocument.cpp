@@ -34,6 +34,7 @@ const std::array<Column, 6> Columns = {{
 }};
 
 const QColor BonusShade(0xe6, 0xee, 0xf8);
+const QColor ExtraShade(0xfb, 0xf0, 0xd0);
 const QColor HeadingShade(0xe8, 0xe8, 0xe8);
 
 // The rows a page holds, from its first.
@@ -103,6 +104,12 @@ QString DateInJapanese(const Date& date)
     return QStringLiteral("%1年%2月%3日").arg(int(date.year())).arg(unsigned(date.month())).arg(unsigned(date.day()));
 }
 
+// The payments of the schedule's loop, without an extra repayment's line.
+qsizetype Instalments(const QList<ScheduleRow>& rows)
+{
+    return std::count_if(rows.begin(), rows.end(), [](const ScheduleRow& row) { return !row.extra; });
+}
+
 // The terms, two columns of label and value.
 QList<std::pair<QString, QString>> TermLines(const CompletedSchedule& schedule)
 {
@@ -112,7 +119,7 @@ QList<std::pair<QString, QString>> TermLines(const CompletedSchedule& schedule)
         {QStringLiteral("うちボーナス返済分"), Yen(terms.bonusPortion.value())},
         {QStringLiteral("年利"), ToText(terms.ratePercent) + QStringLiteral("％")},
         {QStringLiteral("返済期間"), Term(terms)},
-        {QStringLiteral("返済回数"), Grouped(double(schedule.rows.size())) + QStringLiteral("回")},
+        {QStringLiteral("返済回数"), Grouped(double(Instalments(schedule.rows))) + QStringLiteral("回")},
         {QStringLiteral("初回返済日"), DateInJapanese(terms.firstPayment)},
         {QStringLiteral("毎月の返済額"), Yen(terms.monthlyPayment.value())},
         {QStringLiteral("ボーナス時の返済額"), Yen(terms.bonusPayment.value())},
@@ -149,10 +156,17 @@ qreal PaintFirstPageHead(QPainter& painter, const Layout& layout, const Complete
         painter.drawText(line.adjusted(2 * pt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, lines[i].first);
         painter.drawText(line.adjusted(0, 0, -2 * pt, 0), Qt::AlignRight | Qt::AlignVCenter, lines[i].second);
     }
-    const qreal below = top + half * 15 * pt + 6 * pt;
+    qreal below = top + half * 15 * pt + 6 * pt;
+    if (!schedule.note.isEmpty()) {
+        painter.drawText(QRectF(area.left(), below, area.width(), 15 * pt), Qt::AlignLeft | Qt::AlignVCenter,
+                         schedule.note);
+        below += 17 * pt;
+    }
     painter.setFont(layout.small);
     painter.drawText(QRectF(area.left(), below, area.width(), 12 * pt), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("網掛けの行は、ボーナス時の返済を含む回です。"));
+                     schedule.note.isEmpty()
+                         ? QStringLiteral("網掛けの行は、ボーナス時の返済を含む回です。")
+                         : QStringLiteral("青の網掛けはボーナス時の返済を含む回、黄は繰上返済です。"));
     return below + 18 * pt;
 }
 
@@ -204,11 +218,13 @@ void PaintHeadings(QPainter& painter, const Layout& layout, qreal top)
 
 void PaintRow(QPainter& painter, const Layout& layout, qreal top, const ScheduleRow& row)
 {
-    if (row.bonusMonth)
-        painter.fillRect(QRectF(layout.area().left(), top, layout.area().width(), layout.rowHeight), BonusShade);
+    if (row.bonusMonth || row.extra)
+        painter.fillRect(QRectF(layout.area().left(), top, layout.area().width(), layout.rowHeight),
+                         row.extra ? ExtraShade : BonusShade);
     PaintLine(painter, layout, top,
-              {QString::number(row.number), row.dateText, Grouped(row.payment.value()), Grouped(row.principal.value()),
-               Grouped(row.interest.value()), Grouped(row.balance.value())});
+              {row.extra ? QStringLiteral("繰上") : QString::number(row.number), row.dateText,
+               Grouped(row.payment.value()), Grouped(row.principal.value()), Grouped(row.interest.value()),
+               Grouped(row.balance.value())});
 }
 
 void PaintTotals(QPainter& painter, const Layout& layout, qreal top, const ScheduleTotals& totals)

@@ -3,8 +3,12 @@
 #include "fonts.h"
 #include "scheduleactions.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -42,16 +46,43 @@ void ScheduleView::UpdateTabStops()
     setTabStopDistance(logicalDpiX() / 2.0); // 720 twips: half an inch
 }
 
-QMenu* ScheduleView::CreateContextMenu()
+QMenu* ScheduleView::CreateContextMenu(int row)
 {
     QMenu* menu = createStandardContextMenu();
     menu->addSeparator();
     menu->addActions(actions_->actions());
+    const QAction* prepay = actions_->action(QStringLiteral("prepay"));
+    const std::optional<CompletedSchedule>& schedule = actions_->schedule();
+    if (prepay->isVisible() && prepay->isEnabled() && schedule && row >= 1 && row < schedule->rows.size()) {
+        QAction* here = menu->addAction(QStringLiteral("この回で繰上返済…"), actions_,
+                                        [this, row] { actions_->ShowPrepayment(row); });
+        here->setObjectName(QStringLiteral("prepayHere"));
+    }
     return menu;
+}
+
+void ScheduleView::ShowLine(int line)
+{
+    QTextCursor cursor(document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    centerCursor();
+}
+
+int ScheduleView::RowAt(const QPoint& position) const
+{
+    const int line = cursorForPosition(position).blockNumber();
+    const QStringList lines = text_.split(QStringLiteral("\r\n"));
+    for (int i = 0; i < line && i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("----------\t")))
+            return line - i;
+    }
+    return 0;
 }
 
 void ScheduleView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const std::unique_ptr<QMenu> menu(CreateContextMenu());
+    // The event comes from the viewport, in its coordinates.
+    const std::unique_ptr<QMenu> menu(CreateContextMenu(RowAt(event->pos())));
     menu->exec(event->globalPos());
 }

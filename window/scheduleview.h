@@ -24,9 +24,17 @@ public:
     // window's.
     ScheduleActions& actions() { return *actions_; }
 
-    // Qt's edit entries, then the schedule's actions. The caller owns the
-    // menu.
-    QMenu* CreateContextMenu();
+    // Qt's edit entries, then the schedule's actions, and for a click on a
+    // payment's line (`row`, from 1) "この回で繰上返済…". The caller owns
+    // the menu.
+    QMenu* CreateContextMenu(int row = 0);
+
+    // Selects the line (from 0) and scrolls it into the middle of the view.
+    void ShowLine(int line);
+
+    // The payment on the view's line at `position` (from 1), 0 for any
+    // other line.
+    int RowAt(const QPoint& position) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

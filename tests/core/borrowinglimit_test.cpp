@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 // 計算 as the user runs it in the window: the monthly and bonus instalments.
 std::pair<double, double> CalculateByHand(const BorrowingInputs& inputs, double loan, double bonus)
 {
-    MemoryFieldStore form = FormWith({inputs.rate, inputs.years, inputs.months, QString::number(loan, 'f', 0),
-                                      QString::number(bonus, 'f', 0)});
+    MemoryFieldStore form = FormWith(
+        {inputs.rate, inputs.years, inputs.months, QString::number(loan, 'f', 0), QString::number(bonus, 'f', 0)});
     Calculate(form);
     return {form.text(Text2).toDouble(), form.text(Text4).toDouble()};
 }
@@ -69,8 +69,8 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
 
 TEST(BorrowingLimit, TheBonusLimitBindsWhereTheBonusBudgetIsLarge)
 {
-    const std::optional<BorrowingLimit> limit
-        = FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"10000000"_s});
+    const std::optional<BorrowingLimit> limit =
+        FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"10000000"_s});
     ASSERT_TRUE(limit);
     EXPECT_EQ(2 * limit->bonusPortion.value(), limit->loan.value());
 }

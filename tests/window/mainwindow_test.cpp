@@ -47,9 +47,9 @@ protected:
     QList<std::pair<QString, bool>> BarEntries()
     {
         QList<std::pair<QString, bool>> entries;
-        for (const char* menu : {"fileMenu", "viewMenu"}) {
+        for (const char* menu : {"fileMenu", "viewMenu", "toolsMenu"}) {
             for (const QAction* action : Menu(menu)->actions()) {
-                if (!action->isSeparator() && action->objectName() != u"quit"_s)
+                if (!action->isSeparator() && action->objectName() != u"quit"_s && action->objectName() != u"borrow"_s)
                     entries.append({action->objectName(), action->isEnabled()});
             }
         }
@@ -97,7 +97,7 @@ TEST_F(MenuBar, MenusAreJapaneseWithTheStandardShortcuts)
     QStringList bar;
     for (const QAction* action : window.menuBar()->actions())
         bar.append(action->text());
-    EXPECT_EQ(bar, (QStringList{u"ファイル(&F)"_s, u"表示(&V)"_s, u"ヘルプ(&H)"_s}));
+    EXPECT_EQ(bar, (QStringList{u"ファイル(&F)"_s, u"表示(&V)"_s, u"ツール(&T)"_s, u"ヘルプ(&H)"_s}));
     EXPECT_EQ(Texts(Menu("fileMenu")),
               (QStringList{u"hensai.csv を開く"_s, u"保存先のフォルダーを開く"_s, u"-"_s, u"印刷…"_s, u"PDF に保存…"_s,
                            u"-"_s, u"終了(&X)"_s}));
@@ -117,11 +117,9 @@ TEST_F(MenuBar, MenusAreJapaneseWithTheStandardShortcuts)
 TEST_F(MenuBar, TheBarOffersWhatTheViewsMenuOffers)
 {
     const auto expect = [this](const char* after, bool saved, bool held) {
-        const QList<std::pair<QString, bool>> expected = {{u"openFile"_s, saved},
-                                                          {u"openFolder"_s, saved},
-                                                          {u"print"_s, held},
-                                                          {u"savePdf"_s, held},
-                                                          {u"chart"_s, held}};
+        const QList<std::pair<QString, bool>> expected = {{u"openFile"_s, saved}, {u"openFolder"_s, saved},
+                                                          {u"print"_s, held},     {u"savePdf"_s, held},
+                                                          {u"chart"_s, held},     {u"prepay"_s, held}};
         EXPECT_EQ(BarEntries(), expected) << after;
         EXPECT_EQ(ViewEntries(), expected) << after;
     };

@@ -102,7 +102,7 @@ TEST_F(ScheduleMenu, KeepsQtsEntriesAndAddsItsOwnInJapanese)
         texts.append(action->isSeparator() ? u"-"_s : action->text().section(u'\t', 0, 0));
     EXPECT_EQ(texts,
               (QStringList{u"コピー(&C)"_s, u"-"_s, u"すべてを選択"_s, u"-"_s, u"hensai.csv を開く"_s,
-                           u"保存先のフォルダーを開く"_s, u"印刷…"_s, u"PDF に保存…"_s, u"グラフ…"_s}));
+                           u"保存先のフォルダーを開く"_s, u"印刷…"_s, u"PDF に保存…"_s, u"グラフ…"_s, u"繰上返済…"_s}));
 }
 
 TEST_F(ScheduleMenu, OffersWhatTheLastStepsAllow)
