@@ -3,6 +3,7 @@
 #include "borrowinglimit.h"
 #include "conversions.h"
 #include "fieldnames.h"
+#include "fonts.h"
 #include "form1.h"
 #include "halfwidthdigits.h"
 #include "messages.h"
@@ -51,6 +52,7 @@ BorrowingWindow::BorrowingWindow(Form1& form, QWidget* owner) : QWidget(owner, Q
 {
     setObjectName(QStringLiteral("borrowing"));
     setWindowTitle(QStringLiteral("借入可能額 - ヌモリカ"));
+    UseWindowFont(*this);
     auto* layout = new QVBoxLayout(this);
 
     auto* inputs = new QGroupBox(QStringLiteral("返済の予算"));

@@ -10,3 +10,7 @@ QStringList DesignedInterfaceFamilies()
 void AddCarriedFonts()
 {
 }
+
+void UseWindowFont(QWidget&)
+{
+}

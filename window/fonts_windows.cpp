@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QWidget>
 
 // Windows names a font in the system's language: Wine lists the IPA gothic
 // it finds through fontconfig as IPA Pゴシック.
@@ -18,4 +19,9 @@ void AddCarriedFonts()
 {
     if (InstalledFamilies(ProportionalGothics()).isEmpty())
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ipagp.ttf"));
+}
+
+void UseWindowFont(QWidget& window)
+{
+    window.setFont(DesignedInterfaceFont());
 }

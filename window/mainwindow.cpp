@@ -2,6 +2,7 @@
 
 #include "borrowingwindow.h"
 #include "controltable.h"
+#include "fonts.h"
 #include "form1.h"
 #include "publisherurl.h"
 #include "scheduleactions.h"
@@ -104,5 +105,11 @@ QString MainWindow::AboutText()
 
 void MainWindow::ShowAbout()
 {
-    QMessageBox::about(this, QStringLiteral("ヌモリカについて"), AboutText());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ヌモリカについて"), AboutText(), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.setIconPixmap(windowIcon().pixmap(64));
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction); // the address can be clicked
+    box.setTextFormat(Qt::RichText);
+    UseWindowFont(box);
+    box.exec();
 }

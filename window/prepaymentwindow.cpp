@@ -1,5 +1,6 @@
 #include "prepaymentwindow.h"
 
+#include "fonts.h"
 #include "halfwidthdigits.h"
 #include "prepayment.h"
 #include "scheduleactions.h"
@@ -53,6 +54,7 @@ PrepaymentWindow::PrepaymentWindow(QWidget* owner) : QWidget(owner, Qt::Window),
 {
     setObjectName(QStringLiteral("prepayment"));
     setWindowTitle(QStringLiteral("繰上返済 - ヌモリカ"));
+    UseWindowFont(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateInputs());
     message_ = Result(QStringLiteral("message"));
@@ -153,8 +155,9 @@ void PrepaymentWindow::setSchedule(const CompletedSchedule& schedule, int row, c
 void PrepaymentWindow::UpdateRowDate()
 {
     const int row = row_->value();
-    rowDate_->setText(original_ && row <= original_->rows.size() ? QStringLiteral("（%1）").arg(original_->rows[row - 1].dateText)
-                                                                  : QString());
+    rowDate_->setText(original_ && row <= original_->rows.size()
+                          ? QStringLiteral("（%1）").arg(original_->rows[row - 1].dateText)
+                          : QString());
 }
 
 void PrepaymentWindow::Recalculate()
@@ -162,7 +165,8 @@ void PrepaymentWindow::Recalculate()
     UpdateRowDate();
     if (!original_)
         return;
-    const PrepaymentKind kind = shorterTerm_->isChecked() ? PrepaymentKind::ShorterTerm : PrepaymentKind::LowerInstalment;
+    const PrepaymentKind kind =
+        shorterTerm_->isChecked() ? PrepaymentKind::ShorterTerm : PrepaymentKind::LowerInstalment;
     const auto result = Prepay(*original_, {row_->value(), amount_->text(), kind});
     if (const auto* prepayment = std::get_if<Prepayment>(&result))
         ShowResult(*prepayment);

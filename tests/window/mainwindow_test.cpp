@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -151,6 +153,22 @@ TEST(About, GivesTheVersionLicencePublisherAndQt)
     EXPECT_TRUE(text.contains(u"MIT ライセンス"_s));
     EXPECT_TRUE(text.contains(u"ズイレム<br><a href=\"%1\">%1</a>"_s.arg(PublisherUrl))) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Qt "_s + QString::fromLatin1(qVersion())));
+}
+
+TEST_F(MenuBar, TheAboutEntryShowsTheAboutBox)
+{
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    window.findChild<QAction*>(u"about"_s)->trigger();
+    closer.stop();
+    EXPECT_EQ(shown, MainWindow::AboutText());
 }
 
 // グラフ… opens a window of the main window's, for the schedule shown.

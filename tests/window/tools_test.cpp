@@ -29,10 +29,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,7 +51,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     Form1& form() { return window.form(); }
-    void Click(const char* button) { QTest::mouseClick(form().findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton); }
+    void Click(const char* button)
+    {
+        QTest::mouseClick(form().findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
     QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
     template <typename T = QWidget>
     static T* In(QWidget* window, const char* name)
@@ -122,8 +125,8 @@ TEST_F(Tools, BorrowingErrorsPutNothingIntoTheForm)
 {
     Action("borrow")->trigger();
     BorrowingWindow* borrowing = window.borrowingWindow();
-    for (const auto& [field, text] : {std::pair{"rate", u"abc"_s}, std::pair{"years", u"0"_s},
-                                      std::pair{"monthlyBudget", u"-1"_s}}) {
+    for (const auto& [field, text] :
+         {std::pair{"rate", u"abc"_s}, std::pair{"years", u"0"_s}, std::pair{"monthlyBudget", u"-1"_s}}) {
         borrowing->Prefill();
         Type(In<QLineEdit>(borrowing, field), text);
         SCOPED_TRACE(field);
@@ -222,8 +225,9 @@ TEST_F(Tools, PrepaymentSavesCsvAndPdf)
     EXPECT_EQ(valueOf(u"借入金額"_s), u"13,700,000円"_s);
     bool lineFound = false;
     for (const QList<QStringList>& page : pages)
-        lineFound = lineFound || page.contains(QStringList({u"繰上"_s, expected.revised.rows[60].dateText, u"1,000,000"_s,
-                                                           u"1,000,000"_s, u"0"_s, u"11,217,268"_s}));
+        lineFound = lineFound
+            || page.contains(QStringList({u"繰上"_s, expected.revised.rows[60].dateText, u"1,000,000"_s, u"1,000,000"_s,
+                                          u"0"_s, u"11,217,268"_s}));
     EXPECT_TRUE(lineFound) << "the repayment's line";
 }
 
