@@ -87,8 +87,6 @@ std::optional<BorrowingLimit> FindBorrowingLimit(const BorrowingInputs& inputs)
     const std::optional<Number> months = NumberOf(inputs.months);
     if (!monthlyBudget || !bonusBudget || !rate || !years || !months || *monthlyBudget < 0 || *bonusBudget < 0)
         return std::nullopt;
-    if (!InstalmentsFor(inputs, 0, 0))
-        return std::nullopt; // a term of 0, say
 
     const double annual = rate->value() / 100;
     const double periods = std::trunc(years->value()) * 12 + months->value();

@@ -162,6 +162,7 @@ TEST(Yen, GroupsWholeYenAndLeavesTheRestAsTheProgramWritesIt)
         EXPECT_EQ(Grouped(amount), text) << amount;
     EXPECT_EQ(Yen(43007), u"43,007円"_s);
     EXPECT_EQ(ManYen(13700000), u"1,370万円"_s);
+    EXPECT_EQ(ManYen(99990000), u"9,999万円"_s);
     EXPECT_EQ(ManYen(5000, 1), u"0.5万円"_s);
 }
 

@@ -126,68 +126,71 @@ std::pair<double, double> LowerInstalmentsByHand(const Loan& loan, double reduce
 
 TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
 {
-    const Original designed = Make(DesignedLoan);
-    const int last = int(designed.schedule.rows.size());
-    ASSERT_EQ(last, 421);
-    struct Case {
-        int afterRow;
-        QString amount;
-        PrepaymentKind kind;
-    };
-    const Case cases[] = {
-        {1, u"100000"_s, PrepaymentKind::ShorterTerm},
-        {6, u"1000000"_s, PrepaymentKind::ShorterTerm}, // a bonus month: June 2007
-        {60, u"1000000"_s, PrepaymentKind::ShorterTerm},
-        {last - 1, u"100000"_s, PrepaymentKind::ShorterTerm}, // more than is left
-        {60, u"99999999"_s, PrepaymentKind::ShorterTerm},     // repays all
-        {1, u"100000"_s, PrepaymentKind::LowerInstalment},
-        {6, u"1000000"_s, PrepaymentKind::LowerInstalment},
-        {60, u"1000000"_s, PrepaymentKind::LowerInstalment},
-        {last - 2, u"500"_s, PrepaymentKind::LowerInstalment},
-        {60, u"99999999"_s, PrepaymentKind::LowerInstalment},
-    };
-    const std::vector<PlainRow> before = PlainSchedule(designed.plain, std::nullopt);
-    ASSERT_EQ(RowsOf(designed.schedule), before);
-    for (const Case& test : cases) {
-        SCOPED_TRACE(
-            testing::Message() << "after row " << test.afterRow << ", " << test.amount.toStdString()
-                               << (test.kind == PrepaymentKind::ShorterTerm ? ", 期間短縮型" : ", 返済額軽減型"));
-        const auto result = Prepay(designed.schedule, {test.afterRow, test.amount, test.kind});
-        ASSERT_TRUE(std::holds_alternative<Prepayment>(result)) << std::get<QString>(result).toStdString();
-        const Prepayment& prepayment = std::get<Prepayment>(result);
+    const Loan shorter{u"3.1"_s, u"20"_s, u"6"_s, u"8000000"_s, u"1000000"_s}; // 246 months planned
+    for (const auto& [loan, planned] : {std::pair{DesignedLoan, 420}, std::pair{shorter, 246}}) {
+        SCOPED_TRACE(loan.rate.toStdString() + "%");
+        const Original original = Make(loan);
+        const int last = int(original.schedule.rows.size());
+        struct Case {
+            int afterRow;
+            QString amount;
+            PrepaymentKind kind;
+        };
+        const Case cases[] = {
+            {1, u"100000"_s, PrepaymentKind::ShorterTerm},
+            {6, u"1000000"_s, PrepaymentKind::ShorterTerm}, // a bonus month: June 2007
+            {60, u"1000000"_s, PrepaymentKind::ShorterTerm},
+            {last - 1, u"100000"_s, PrepaymentKind::ShorterTerm}, // more than is left
+            {60, u"99999999"_s, PrepaymentKind::ShorterTerm},     // repays all
+            {1, u"100000"_s, PrepaymentKind::LowerInstalment},
+            {6, u"1000000"_s, PrepaymentKind::LowerInstalment},
+            {60, u"1000000"_s, PrepaymentKind::LowerInstalment},
+            {last - 2, u"500"_s, PrepaymentKind::LowerInstalment},
+            {60, u"99999999"_s, PrepaymentKind::LowerInstalment},
+        };
+        const std::vector<PlainRow> before = PlainSchedule(original.plain, std::nullopt);
+        ASSERT_EQ(RowsOf(original.schedule), before);
+        for (const Case& test : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "after row " << test.afterRow << ", " << test.amount.toStdString()
+                         << (test.kind == PrepaymentKind::ShorterTerm ? ", 期間短縮型" : ", 返済額軽減型"));
+            const auto result = Prepay(original.schedule, {test.afterRow, test.amount, test.kind});
+            ASSERT_TRUE(std::holds_alternative<Prepayment>(result)) << std::get<QString>(result).toStdString();
+            const Prepayment& prepayment = std::get<Prepayment>(result);
 
-        const double balance = before[size_t(test.afterRow - 1)].balance;
-        const double paid = std::min(test.amount.toDouble(), balance);
-        PlainExtra extra{test.afterRow, paid, std::nullopt};
-        if (test.kind == PrepaymentKind::LowerInstalment && paid < balance)
-            extra.instalments = LowerInstalmentsByHand(DesignedLoan, balance - paid, 420 - test.afterRow);
-        const std::vector<PlainRow> after = PlainSchedule(designed.plain, extra);
+            const double balance = before[size_t(test.afterRow - 1)].balance;
+            const double paid = std::min(test.amount.toDouble(), balance);
+            PlainExtra extra{test.afterRow, paid, std::nullopt};
+            if (test.kind == PrepaymentKind::LowerInstalment && paid < balance)
+                extra.instalments = LowerInstalmentsByHand(loan, balance - paid, planned - test.afterRow);
+            const std::vector<PlainRow> after = PlainSchedule(original.plain, extra);
 
-        EXPECT_EQ(RowsOf(prepayment.revised), after);
-        EXPECT_EQ(prepayment.paid.value(), paid);
-        EXPECT_EQ(prepayment.interestSaved,
-                  InterestAfter(before, test.afterRow) - InterestAfter(after, test.afterRow + 1));
-        double totalAfter = 0;
-        for (const PlainRow& row : after)
-            totalAfter += row.payment;
-        EXPECT_EQ(prepayment.totalAfter, totalAfter);
-        EXPECT_EQ(prepayment.monthsCut, int(before.size()) - int(after.size() - 1));
-        if (extra.instalments) {
-            EXPECT_EQ(prepayment.newMonthlyPayment.value(), extra.instalments->first);
-            EXPECT_EQ(prepayment.newBonusPayment.value(), extra.instalments->second);
+            EXPECT_EQ(RowsOf(prepayment.revised), after);
+            EXPECT_EQ(prepayment.paid.value(), paid);
+            EXPECT_EQ(prepayment.interestSaved,
+                      InterestAfter(before, test.afterRow) - InterestAfter(after, test.afterRow + 1));
+            double totalAfter = 0;
+            for (const PlainRow& row : after)
+                totalAfter += row.payment;
+            EXPECT_EQ(prepayment.totalAfter, totalAfter);
+            EXPECT_EQ(prepayment.monthsCut, int(before.size()) - int(after.size() - 1));
+            if (extra.instalments) {
+                EXPECT_EQ(prepayment.newMonthlyPayment.value(), extra.instalments->first);
+                EXPECT_EQ(prepayment.newBonusPayment.value(), extra.instalments->second);
+            }
+            // The line is dated as its row, and the rows after it go on month by month.
+            const QList<ScheduleRow>& rows = prepayment.revised.rows;
+            EXPECT_EQ(rows[test.afterRow].dateText, rows[test.afterRow - 1].dateText);
+            EXPECT_EQ(rows[test.afterRow].number, test.afterRow);
+            if (rows.size() > test.afterRow + 1) {
+                EXPECT_EQ(rows[test.afterRow + 1].dateText, original.schedule.rows[test.afterRow].dateText);
+                EXPECT_EQ(rows[test.afterRow + 1].number, test.afterRow + 1);
+                EXPECT_EQ(rows[test.afterRow + 1].bonusMonth, original.schedule.rows[test.afterRow].bonusMonth);
+            }
+            EXPECT_EQ(prepayment.lastPaymentDate, rows.last().dateText);
+            EXPECT_TRUE(prepayment.text.text().contains(rows[test.afterRow].dateText + u"\t"_s
+                                                        + QString::number(paid, 'f', 0) + u"\t\t"_s));
         }
-        // The line is dated as its row, and the rows after it go on month by month.
-        const QList<ScheduleRow>& rows = prepayment.revised.rows;
-        EXPECT_EQ(rows[test.afterRow].dateText, rows[test.afterRow - 1].dateText);
-        EXPECT_EQ(rows[test.afterRow].number, test.afterRow);
-        if (rows.size() > test.afterRow + 1) {
-            EXPECT_EQ(rows[test.afterRow + 1].dateText, designed.schedule.rows[test.afterRow].dateText);
-            EXPECT_EQ(rows[test.afterRow + 1].number, test.afterRow + 1);
-            EXPECT_EQ(rows[test.afterRow + 1].bonusMonth, designed.schedule.rows[test.afterRow].bonusMonth);
-        }
-        EXPECT_EQ(prepayment.lastPaymentDate, rows.last().dateText);
-        EXPECT_TRUE(prepayment.text.text().contains(rows[test.afterRow].dateText + u"\t"_s
-                                                    + QString::number(paid, 'f', 0) + u"\t\t"_s));
     }
 }
 
@@ -245,6 +248,18 @@ TEST(Prepayment, SaysWhyItCannot)
     // One row before the planned term's end is still inside it.
     EXPECT_TRUE(std::holds_alternative<Prepayment>(
         Prepay(thousand.schedule, {419, u"100000"_s, PrepaymentKind::LowerInstalment})));
+}
+
+TEST(Prepayment, NamesItselfForThePrintout)
+{
+    const Original designed = Make(DesignedLoan);
+    const auto result = Prepay(designed.schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment});
+    ASSERT_TRUE(std::holds_alternative<Prepayment>(result));
+    EXPECT_EQ(std::get<Prepayment>(result).revised.note,
+              u"繰上返済：第60回（%1）のあとに 1,000,000円、返済額軽減型"_s.arg(designed.schedule.rows[59].dateText));
+    EXPECT_EQ(PrepaymentNote(designed.schedule, {1, u"99999999"_s, PrepaymentKind::ShorterTerm},
+                             designed.schedule.rows[0].balance),
+              u"繰上返済：第1回（%1）のあとに 13,676,972円、期間短縮型"_s.arg(designed.schedule.rows[0].dateText));
 }
 
 TEST(Prepayment, YearsAndMonths)
