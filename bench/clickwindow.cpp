@@ -2,6 +2,7 @@
 #include "bareview.h"
 #include "form1.h"
 #include "loan.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,12 +19,13 @@ std::unique_ptr<QWidget> BareWindow()
     return std::unique_ptr<QWidget>(MakeBareView(true).window);
 }
 
-// numorika's window with the loan of a thousand-row schedule typed in.
+// numorika's window, menu bar and all, with the loan of a thousand-row
+// schedule typed in.
 std::unique_ptr<QWidget> NumorikaWindow()
 {
-    auto form = std::make_unique<Form1>();
-    TypeLoan(*form, ThousandRowLoan);
-    return form;
+    auto window = std::make_unique<MainWindow>(Form1::DefaultScheduleFolders());
+    TypeLoan(window->form(), ThousandRowLoan);
+    return window;
 }
 
 } // namespace

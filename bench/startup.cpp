@@ -1,5 +1,6 @@
 #include "application.h"
 #include "form1.h"
+#include "mainwindow.h"
 #include "quitafterfirstpaint.h"
 
 #include <QApplication>
@@ -9,9 +10,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     PrepareApplication(app);
-    Form1 form;
+    MainWindow window(Form1::DefaultScheduleFolders());
     QuitAfterFirstPaint quitter;
-    form.installEventFilter(&quitter);
-    form.show();
+    window.installEventFilter(&quitter);
+    window.show();
     return app.exec();
 }
