@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "halfwidthdigits.h"
 #include "prepayment.h"
+#include "savedialog.h"
 #include "scheduleactions.h"
 #include "schedulefile.h"
 #include "scheduleview.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,17 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString AskCsvPath(QWidget* parent, const QString& suggested)
-{
-    QFileDialog dialog(parent, QStringLiteral("CSV に保存"), suggested, QStringLiteral("CSV ファイル (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
 
 QLabel* Result(const QString& name)
 {
@@ -50,7 +39,9 @@ QString PrepaymentWindow::CsvSaveFailedText()
     return QStringLiteral("CSV ファイルに保存できませんでした。保存先のフォルダーに書き込めるか、確かめてください。");
 }
 
-PrepaymentWindow::PrepaymentWindow(QWidget* owner) : QWidget(owner, Qt::Window), askCsvPath_(AskCsvPath)
+PrepaymentWindow::PrepaymentWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), askCsvPath_(SaveDialog(QStringLiteral("CSV に保存"),
+                                                         QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv")))
 {
     setObjectName(QStringLiteral("prepayment"));
     setWindowTitle(QStringLiteral("繰上返済 - ヌモリカ"));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "completedschedule.h"
+#include "savedialog.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -28,9 +28,7 @@ public:
     // suggest for the files.
     void setSchedule(const CompletedSchedule& schedule, int row, const QString& folder);
 
-    // Where to save the CSV file: asks the user, starting from `suggested`;
-    // empty when the user cancels. A test gives its own answer.
-    using PathAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // Where to save the CSV file (the save dialog, unless a test answers).
     void setCsvPathAsker(PathAsker asker) { askCsvPath_ = std::move(asker); }
     QString SuggestedCsvPath() const;
     void SaveCsvWithDialog();

@@ -4,6 +4,7 @@
 #include "documentsfolder.h"
 #include "loanyears.h"
 #include "prepaymentwindow.h"
+#include "savedialog.h"
 #include "scheduledocument.h"
 #include "schedulepdf.h"
 
@@ -11,7 +12,6 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -21,18 +21,6 @@
 #include <QWidget>
 
 namespace {
-
-// The system's save dialog; a name typed without ".pdf" gets it.
-QString AskPdfPath(QWidget* parent, const QString& suggested)
-{
-    QFileDialog dialog(parent, QStringLiteral("PDF に保存"), suggested, QStringLiteral("PDF ファイル (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
 
 ChartData ChartDataOf(const CompletedSchedule& schedule)
 {
@@ -52,7 +40,9 @@ QString ScheduleActions::PdfSaveFailedText()
     return QStringLiteral("PDF ファイルに保存できませんでした。保存先のフォルダーに書き込めるか、確かめてください。");
 }
 
-ScheduleActions::ScheduleActions(QWidget* view) : QObject(view), view_(view), askPdfPath_(AskPdfPath)
+ScheduleActions::ScheduleActions(QWidget* view)
+    : QObject(view), view_(view), askPdfPath_(SaveDialog(QStringLiteral("PDF に保存"),
+                                                         QStringLiteral("PDF ファイル (*.pdf)"), QStringLiteral("pdf")))
 {
     Add(QStringLiteral("openFile"), QStringLiteral("hensai.csv を開く"), &ScheduleActions::OpenFile);
     Add(QStringLiteral("openFolder"), QStringLiteral("保存先のフォルダーを開く"), &ScheduleActions::OpenFolder);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "completedschedule.h"
+#include "savedialog.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class ChartWindow;
@@ -50,9 +50,7 @@ public:
     // PDF is suggested as `pdfName` in `folder`.
     void UseForRevisedSchedule(const QString& pdfName, const QString& folder);
 
-    // Where to save the PDF: asks the user, starting from `suggested`; empty
-    // when the user cancels. A test gives its own answer.
-    using PathAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // Where to save the PDF (the save dialog, unless a test answers).
     void setPdfPathAsker(PathAsker asker) { askPdfPath_ = std::move(asker); }
     // 返済予定表.pdf, in the folder where hensai.csv went, or else the
     // documents folder; for a revised schedule, as it was told.
