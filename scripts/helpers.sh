@@ -1,13 +1,35 @@
 # Sourced by the scripts.
 
 # `run COMMAND…` sends the command's output to the file named by $log and,
-# when it fails, shows the end of that log and stops.
+# when it fails, shows why (see show_failure) and stops.
 run() {
   if ! "$@" >>"$log" 2>&1; then
-    echo "failed: $* (the end of $log follows)" >&2
-    tail -n 30 "$log" >&2
+    echo "failed: $*" >&2
+    show_failure "$log" >&2
     exit 1
   fi
+}
+
+# `show_failure LOG` prints why a build failed, not the warnings before it:
+# from ninja's first "FAILED:" line (the command, then what it said) up to the
+# next step, else from 3 lines before the first compiler or CMake error, at
+# most 40 lines; a log with neither, its last 30 lines.
+show_failure() {
+  local first
+  first=$(grep -n -m 1 '^FAILED: ' "$1" | cut -d: -f1 || true)
+  if [ -n "$first" ]; then
+    echo "(the first failed command in $1 follows)"
+    tail -n +"$first" "$1" | awk 'NR > 1 && /^\[[0-9]+\/[0-9]+\]/ { exit } NR > 40 { exit } { print }' || true
+    return 0
+  fi
+  first=$(grep -n -m 1 -E ': (fatal )?error:|^CMake Error' "$1" | cut -d: -f1 || true)
+  if [ -n "$first" ]; then
+    echo "(the first error in $1 follows)"
+    tail -n +"$((first > 3 ? first - 3 : 1))" "$1" | head -n 40 || true
+    return 0
+  fi
+  echo "(the end of $1 follows)"
+  tail -n 30 "$1"
 }
 
 # `as_root COMMAND…` runs the command as root, through sudo when need be.
