@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -26,7 +26,7 @@ const ControlDesign& Designed(const QString& name)
 BareView MakeBareView(bool withButton)
 {
     MemoryFieldStore made = FormWith(ThousandRowLoan);
-    QString text = MakeSchedule(made).value().text();
+    QString text = MakeSchedule(made).value().text.text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     auto* window = new QWidget;

@@ -1,10 +1,9 @@
 #include "calculation.h"
-#include "completedschedule.h"
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "plainschedule.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "scheduletext.h"
 
 #include <benchmark/benchmark.h>
@@ -35,9 +34,9 @@ void BM_ScheduleText1000(benchmark::State& state)
 {
     MemoryFieldStore form = LongestSchedule();
     for (auto _ : state) {
-        const std::optional<ScheduleText> schedule = MakeSchedule(form);
-        const std::optional<QByteArray> bytes = schedule->csvBytes();
-        benchmark::DoNotOptimize(schedule->text().size() + bytes->size());
+        const std::optional<MadeSchedule> made = MakeSchedule(form);
+        const std::optional<QByteArray> bytes = made->text.csvBytes();
+        benchmark::DoNotOptimize(made->text.text().size() + bytes->size() + made->completed.rows.size());
     }
 }
 BENCHMARK(BM_ScheduleText1000)->Unit(benchmark::kMicrosecond);
@@ -47,7 +46,7 @@ BENCHMARK(BM_ScheduleText1000)->Unit(benchmark::kMicrosecond);
 void BM_PlainScheduleText1000(benchmark::State& state)
 {
     MemoryFieldStore form = LongestSchedule();
-    const ScheduleText made = MakeSchedule(form).value();
+    const ScheduleText made = MakeSchedule(form).value().text;
     const PlainSchedule plain(made.text());
     const PlainSchedule::Written check = plain.Write();
     if (check.text != made.text().toStdU16String() || check.bytes != made.csvBytes().value().toStdString())
@@ -67,18 +66,5 @@ void BM_ShowSchedule1000(benchmark::State& state)
         ShowSchedule(form, {directory.path()});
 }
 BENCHMARK(BM_ShowSchedule1000)->Unit(benchmark::kMicrosecond);
-
-// What 返済票表示→ adds for printing and the chart: the schedule read back
-// into rows, with its terms and sums.
-void BM_CompleteSchedule1000(benchmark::State& state)
-{
-    MemoryFieldStore form = LongestSchedule();
-    const QString text = MakeSchedule(form).value().text();
-    for (auto _ : state) {
-        const std::optional<CompletedSchedule> schedule = CompleteSchedule(form, text);
-        benchmark::DoNotOptimize(schedule->totals.payment);
-    }
-}
-BENCHMARK(BM_CompleteSchedule1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

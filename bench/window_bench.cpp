@@ -3,7 +3,7 @@
 #include "completedschedule.h"
 #include "form1.h"
 #include "loan.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "schedulepdf.h"
 
 #include <benchmark/benchmark.h>
@@ -108,8 +108,7 @@ void BM_SavePdf1000(benchmark::State& state)
 {
     QTemporaryDir directory;
     MemoryFieldStore form = FormWith(ThousandRowLoan);
-    const QString text = MakeSchedule(form).value().text();
-    const CompletedSchedule schedule = CompleteSchedule(form, text).value();
+    const CompletedSchedule schedule = MakeSchedule(form).value().completed;
     const QString pdf = directory.filePath(u"返済予定表.pdf"_s);
     for (auto _ : state) {
         if (!SaveSchedulePdf(pdf, schedule, QDate(2026, 12, 25)))

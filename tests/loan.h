@@ -3,6 +3,7 @@
 #include "fieldnames.h"
 #include "fieldstore.h"
 #include "memoryfieldstore.h"
+#include "schedulecommand.h"
 
 #include <QString>
 
@@ -41,4 +42,12 @@ inline MemoryFieldStore FormWith(const Loan& loan)
     MemoryFieldStore form;
     TypeLoan(form, loan);
     return form;
+}
+
+// The schedule "返済票表示→" makes for the loan, from the designed first
+// payment date; the loan must make one.
+inline MadeSchedule ScheduleFor(const Loan& loan)
+{
+    MemoryFieldStore form = FormWith(loan);
+    return MakeSchedule(form).value();
 }

@@ -1,15 +1,24 @@
 #include "mainwindow.h"
 
 #include "borrowingwindow.h"
+#include "chartwindow.h"
 #include "controltable.h"
+#include "conversions.h"
+#include "dates.h"
+#include "fieldnames.h"
 #include "fonts.h"
 #include "form1.h"
+#include "prepaymentwindow.h"
+#include "programname.h"
 #include "publisherurl.h"
 #include "scheduleactions.h"
+#include "yen.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace {
 
@@ -22,10 +31,22 @@ QString PublisherName()
     return {};
 }
 
+// The status bar's line for a schedule: what the form has no field for.
+QString SummaryOf(const CompletedSchedule& schedule)
+{
+    QString summary = QStringLiteral("返済回数 %1回　利息の合計 %2")
+                          .arg(Grouped(double(PaymentCount(schedule.rows))), Yen(schedule.totals.interest));
+    if (const std::optional<Date> last = LastPaymentDate(schedule))
+        summary += QStringLiteral("　最終返済日 ") + DateText(*last);
+    if (schedule.cutShort)
+        summary += QStringLiteral("　") + CutShortText(schedule);
+    return summary;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QStringList& scheduleFolders, QWidget* parent)
-    : QMainWindow(parent), form_(new Form1(scheduleFolders, this))
+    : QMainWindow(parent), form_(new Form1(scheduleFolders, this)), summary_(new QLabel)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(form_->windowTitle());
@@ -35,10 +56,17 @@ MainWindow::MainWindow(const QStringList& scheduleFolders, QWidget* parent)
     AddViewMenu();
     AddToolsMenu();
     AddHelpMenu();
-    // The form's client area stays as designed, whatever height the bar
-    // takes once the style has laid it out; the bar adds its height.
+    summary_->setObjectName(QStringLiteral("summary"));
+    statusBar()->addWidget(summary_, 1);
+    const ScheduleActions& actions = form_->scheduleActions();
+    connect(&actions, &ScheduleActions::scheduleChanged, this, &MainWindow::FollowSchedule);
+    connect(&actions, &ScheduleActions::chartRequested, this, &MainWindow::ShowChart);
+    connect(&actions, &ScheduleActions::prepaymentRequested, this, &MainWindow::ShowPrepayment);
+    // The form's client area stays as designed, whatever height the bars
+    // take once the style has laid them out; they add their heights.
     form_->setMinimumSize(form_->size());
-    resize(form_->width(), form_->height() + menuBar()->heightForWidth(form_->width()));
+    resize(form_->width(),
+           form_->height() + menuBar()->heightForWidth(form_->width()) + statusBar()->sizeHint().height());
 }
 
 void MainWindow::AddFileMenu()
@@ -46,11 +74,9 @@ void MainWindow::AddFileMenu()
     QMenu* menu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     menu->setObjectName(QStringLiteral("fileMenu"));
     const ScheduleActions& actions = form_->scheduleActions();
-    menu->addAction(actions.action(QStringLiteral("openFile")));
-    menu->addAction(actions.action(QStringLiteral("openFolder")));
+    menu->addActions({actions.openFile, actions.openFolder});
     menu->addSeparator();
-    menu->addAction(actions.action(QStringLiteral("print")));
-    menu->addAction(actions.action(QStringLiteral("savePdf")));
+    menu->addActions({actions.print, actions.savePdf});
     menu->addSeparator();
     QAction* quit = menu->addAction(QStringLiteral("終了(&X)"), this, &QWidget::close);
     quit->setObjectName(QStringLiteral("quit"));
@@ -61,7 +87,7 @@ void MainWindow::AddViewMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     menu->setObjectName(QStringLiteral("viewMenu"));
-    menu->addAction(form_->scheduleActions().action(QStringLiteral("chart")));
+    menu->addAction(form_->scheduleActions().chart);
 }
 
 void MainWindow::AddToolsMenu()
@@ -70,42 +96,97 @@ void MainWindow::AddToolsMenu()
     menu->setObjectName(QStringLiteral("toolsMenu"));
     menu->addAction(QStringLiteral("借入可能額…"), this, &MainWindow::ShowBorrowing)
         ->setObjectName(QStringLiteral("borrow"));
-    menu->addAction(form_->scheduleActions().action(QStringLiteral("prepay")));
-}
-
-void MainWindow::ShowBorrowing()
-{
-    if (!borrowing_)
-        borrowing_ = new BorrowingWindow(*form_, this);
-    else
-        borrowing_->Prefill();
-    borrowing_->show();
-    borrowing_->raise();
-    borrowing_->activateWindow();
+    menu->addAction(form_->scheduleActions().prepay);
 }
 
 void MainWindow::AddHelpMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     menu->setObjectName(QStringLiteral("helpMenu"));
-    menu->addAction(QStringLiteral("ヌモリカについて(&A)…"), this, &MainWindow::ShowAbout)
+    menu->addAction(ProgramName + QStringLiteral("について(&A)…"), this, &MainWindow::ShowAbout)
         ->setObjectName(QStringLiteral("about"));
+}
+
+// Prefilled from the form: its rate and term as typed, and as budgets the
+// instalments its last 計算 gave.
+void MainWindow::ShowBorrowing()
+{
+    if (!borrowing_) {
+        borrowing_ = new BorrowingWindow(this);
+        connect(borrowing_, &BorrowingWindow::applyRequested, this, &MainWindow::UseBorrowing);
+    }
+    const std::optional<CalculatedLoan>& last = form_->lastCalculation();
+    const auto budget = [&](Number Instalments::*part) {
+        return last ? ToText((last->instalments).*part) : QStringLiteral("0");
+    };
+    borrowing_->Prefill({form_->text(Field::RatePercent), form_->text(Field::TermYears), form_->text(Field::TermMonths),
+                         budget(&Instalments::monthly), budget(&Instalments::bonus)});
+    borrowing_->ShowInFront();
+}
+
+// The answer, with the rate and term it was found for, into the form's
+// fields, and 計算 run there as a click runs it; the status bar says so.
+void MainWindow::UseBorrowing(const BorrowingInputs& inputs, const BorrowingLimit& limit)
+{
+    form_->setText(Field::RatePercent, inputs.rate);
+    form_->setText(Field::TermYears, inputs.years);
+    form_->setText(Field::TermMonths, inputs.months);
+    form_->setText(Field::LoanAmount, ToText(limit.loan));
+    form_->setText(Field::BonusPortion, ToText(limit.bonusPortion));
+    form_->RunCalculate();
+    summary_->setText(QStringLiteral("借入可能額 %1（うちボーナス時 %2）を入れて計算しました。")
+                          .arg(Yen(limit.loan.value()), Yen(limit.bonusPortion.value())));
+}
+
+void MainWindow::ShowChart()
+{
+    const std::optional<CompletedSchedule>& schedule = form_->scheduleActions().schedule();
+    if (!schedule)
+        return;
+    if (!chart_)
+        chart_ = new ChartWindow(this);
+    chart_->setSchedule(*schedule);
+    chart_->ShowInFront();
+}
+
+void MainWindow::ShowPrepayment(int row)
+{
+    const ScheduleActions& actions = form_->scheduleActions();
+    if (!actions.schedule())
+        return;
+    if (!prepayment_)
+        prepayment_ = new PrepaymentWindow(this);
+    prepayment_->setSchedule(*actions.schedule(), row, actions.FilesFolder());
+    prepayment_->ShowInFront();
+}
+
+// A new schedule is shown in the open windows; without one, they mark what
+// they show as the schedule that was.
+void MainWindow::FollowSchedule()
+{
+    const ScheduleActions& actions = form_->scheduleActions();
+    const std::optional<CompletedSchedule>& schedule = actions.schedule();
+    summary_->setText(schedule ? SummaryOf(*schedule) : QString());
+    if (chart_)
+        schedule ? chart_->setSchedule(*schedule) : chart_->MarkOutdated();
+    if (prepayment_)
+        schedule ? prepayment_->FollowSchedule(*schedule, actions.FilesFolder()) : prepayment_->MarkOutdated();
 }
 
 QString MainWindow::AboutText()
 {
-    return QStringLiteral("<p><b>ヌモリカ</b> バージョン %1</p>"
+    return QStringLiteral("<p><b>%1</b> バージョン %2</p>"
                           "<p>ローンの返済額と返済予定表を計算します。</p>"
                           "<p>MIT ライセンス</p>"
-                          "<p>%2<br><a href=\"%3\">%3</a></p>"
-                          "<p>Qt %4</p>")
-        .arg(ProgramVersion, PublisherName().toHtmlEscaped(), PublisherUrl.toHtmlEscaped(),
+                          "<p>%3<br><a href=\"%4\">%4</a></p>"
+                          "<p>Qt %5</p>")
+        .arg(ProgramName, ProgramVersion, PublisherName().toHtmlEscaped(), PublisherUrl.toHtmlEscaped(),
              QString::fromLatin1(qVersion()));
 }
 
 void MainWindow::ShowAbout()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ヌモリカについて"), AboutText(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, ProgramName + QStringLiteral("について"), AboutText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.setIconPixmap(windowIcon().pixmap(64));
     box.setTextInteractionFlags(Qt::TextBrowserInteraction); // the address can be clicked

@@ -4,10 +4,17 @@
 #include <QStringList>
 
 class BorrowingWindow;
+class ChartWindow;
 class Form1;
+class PrepaymentWindow;
+class QLabel;
+struct BorrowingInputs;
+struct BorrowingLimit;
 
 // The program's window: the form, exactly as designed, under a menu bar that
-// offers what the form's schedule view offers, and the program's details.
+// offers what the form's schedule view offers, the tools and the program's
+// details, over a status bar that sums up the schedule shown. It owns every
+// window it opens, and they follow the form's schedule.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -15,7 +22,10 @@ public:
     explicit MainWindow(const QStringList& scheduleFolders, QWidget* parent = nullptr);
 
     Form1& form() { return *form_; }
+    // Each once opened, else none.
     BorrowingWindow* borrowingWindow() const { return borrowing_; }
+    ChartWindow* chartWindow() const { return chart_; }
+    PrepaymentWindow* prepaymentWindow() const { return prepayment_; }
 
     // What "ヌモリカについて…" says, as rich text.
     static QString AboutText();
@@ -26,8 +36,15 @@ private:
     void AddToolsMenu();
     void AddHelpMenu();
     void ShowBorrowing();
+    void UseBorrowing(const BorrowingInputs& inputs, const BorrowingLimit& limit);
+    void ShowChart();
+    void ShowPrepayment(int row);
+    void FollowSchedule();
     void ShowAbout();
 
     Form1* form_;
-    BorrowingWindow* borrowing_ = nullptr;
+    QLabel* summary_;
+    BorrowingWindow* borrowing_ = nullptr; // each made when first asked for, a child of this window
+    ChartWindow* chart_ = nullptr;
+    PrepaymentWindow* prepayment_ = nullptr;
 };

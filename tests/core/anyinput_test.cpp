@@ -3,7 +3,7 @@
 #include "fieldnames.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "steps.h"
 
 #include <gtest/gtest.h>

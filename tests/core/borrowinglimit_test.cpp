@@ -44,8 +44,9 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
         SCOPED_TRACE(testing::Message() << inputs.rate.toStdString() << "%, " << inputs.years.toStdString() << "年"
                                         << inputs.months.toStdString() << "ヶ月, " << inputs.monthlyBudget.toStdString()
                                         << " / " << inputs.bonusBudget.toStdString());
-        const std::optional<BorrowingLimit> limit = FindBorrowingLimit(inputs);
-        ASSERT_TRUE(limit);
+        const auto found = FindBorrowingLimit(inputs);
+        const BorrowingLimit* limit = std::get_if<BorrowingLimit>(&found);
+        ASSERT_TRUE(limit) << std::get<QString>(found).toStdString();
         const double loan = limit->loan.value(), bonus = limit->bonusPortion.value();
         const double monthlyBudget = inputs.monthlyBudget.toDouble(), bonusBudget = inputs.bonusBudget.toDouble();
         EXPECT_EQ(std::fmod(loan, 10000), 0);
@@ -53,8 +54,8 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
         EXPECT_LE(2 * bonus, loan) << "the bonus limit";
 
         const auto [monthly, bonusInstalment] = CalculateByHand(inputs, loan, bonus);
-        EXPECT_EQ(limit->monthlyPayment.value(), monthly);
-        EXPECT_EQ(limit->bonusPayment.value(), bonusInstalment);
+        EXPECT_EQ(limit->instalments.monthly.value(), monthly);
+        EXPECT_EQ(limit->instalments.bonus.value(), bonusInstalment);
         EXPECT_LE(monthly, monthlyBudget);
         EXPECT_LE(bonusInstalment, bonusBudget);
 
@@ -64,30 +65,59 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
         const bool pastTheLimit = 2 * (bonus + 10000) > loan + 10000;
         const bool pastTheBudget = CalculateByHand(inputs, loan + 10000, bonus + 10000).second > bonusBudget;
         EXPECT_TRUE(pastTheLimit || pastTheBudget);
+        // Said where the limit, not the budget, holds the bonus part back.
+        EXPECT_EQ(limit->bonusHeldByLimit, pastTheLimit && !pastTheBudget);
     }
 }
 
 TEST(BorrowingLimit, TheBonusLimitBindsWhereTheBonusBudgetIsLarge)
 {
-    const std::optional<BorrowingLimit> limit =
-        FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"10000000"_s});
-    ASSERT_TRUE(limit);
-    EXPECT_EQ(2 * limit->bonusPortion.value(), limit->loan.value());
+    for (const QString& bonusBudget : {u"10000000"_s, u"1000000"_s}) {
+        const auto limit =
+            std::get<BorrowingLimit>(FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, bonusBudget}));
+        EXPECT_EQ(2 * limit.bonusPortion.value(), limit.loan.value());
+        EXPECT_TRUE(limit.bonusHeldByLimit);
+        EXPECT_LT(limit.instalments.bonus.value(), bonusBudget.toDouble());
+    }
+    EXPECT_FALSE(std::get<BorrowingLimit>(FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"3833"_s}))
+                     .bonusHeldByLimit);
 }
 
-TEST(BorrowingLimit, NothingForInputsCalculateCannotTake)
+// Wrong input gets one sentence naming the field and what it takes.
+TEST(BorrowingLimit, WrongInputIsNamed)
 {
-    const BorrowingInputs cases[] = {
-        {u"abc"_s, u"35"_s, u"0"_s, u"100000"_s, u"0"_s},
-        {u"1.75"_s, u"0"_s, u"0"_s, u"100000"_s, u"0"_s}, // a term of 0
-        {u"1.75"_s, u"35"_s, u"0"_s, u"-1"_s, u"0"_s},
-        {u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"-5000"_s},
-        {u"1.75"_s, u"35"_s, u"0"_s, u""_s, u"0"_s},
-        {u"1.75"_s, u"35"_s, u"x"_s, u"100000"_s, u"0"_s},
-        {u"1.75"_s, u"35"_s, u"0"_s, u"1E+300"_s, u"0"_s}, // more than the fields can write
+    const QString rate = u"年利（％）は、0 以上の数で入力してください。"_s;
+    const QString years = u"返済期間の年は、0 以上の整数で入力してください。"_s;
+    const QString months = u"返済期間の月は、0 以上の整数で入力してください。"_s;
+    const QString term = u"返済期間は、1ヶ月から50年までで入力してください。"_s;
+    const QString monthly = u"毎月の返済額は、0 以上の金額（円）で入力してください。"_s;
+    const QString bonus = u"ボーナス時の返済額は、0 以上の金額（円）で入力してください。"_s;
+    const QString none = u"この条件では、借入可能額を計算できません。"_s;
+    const std::pair<BorrowingInputs, QString> cases[] = {
+        {{u"abc"_s, u"35"_s, u"0"_s, u"100000"_s, u"0"_s}, rate},
+        {{u"-0.5"_s, u"35"_s, u"0"_s, u"100000"_s, u"0"_s}, rate},
+        {{u"1.75"_s, u"35.5"_s, u"0"_s, u"100000"_s, u"0"_s}, years},
+        {{u"1.75"_s, u"-1"_s, u"0"_s, u"100000"_s, u"0"_s}, years},
+        {{u"1.75"_s, u"35"_s, u"x"_s, u"100000"_s, u"0"_s}, months},
+        {{u"1.75"_s, u"35"_s, u"-2"_s, u"100000"_s, u"0"_s}, months},
+        {{u"1.75"_s, u"35"_s, u"1.5"_s, u"100000"_s, u"0"_s}, months},
+        {{u"1.75"_s, u"0"_s, u"0"_s, u"100000"_s, u"0"_s}, term},
+        {{u"1.75"_s, u"51"_s, u"0"_s, u"100000"_s, u"0"_s}, term},
+        {{u"1.75"_s, u"50"_s, u"1"_s, u"100000"_s, u"0"_s}, term},
+        {{u"1.75"_s, u"35"_s, u"0"_s, u"-1"_s, u"0"_s}, monthly},
+        {{u"1.75"_s, u"35"_s, u"0"_s, u""_s, u"0"_s}, monthly},
+        {{u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"-5000"_s}, bonus},
+        {{u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"円"_s}, bonus},
+        {{u"1.75"_s, u"35"_s, u"0"_s, u"1E+300"_s, u"0"_s}, none}, // more than the fields can write
     };
-    for (const BorrowingInputs& inputs : cases)
-        EXPECT_FALSE(FindBorrowingLimit(inputs)) << inputs.monthlyBudget.toStdString();
+    for (const auto& [inputs, message] : cases) {
+        const auto found = FindBorrowingLimit(inputs);
+        ASSERT_TRUE(std::holds_alternative<QString>(found)) << message.toStdString();
+        EXPECT_EQ(std::get<QString>(found), message);
+    }
+    EXPECT_TRUE(
+        std::holds_alternative<BorrowingLimit>(FindBorrowingLimit({u"1.75"_s, u"50"_s, u"0"_s, u"100000"_s, u"0"_s})))
+        << "50 years is the longest term";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "calculation.h"
 #include "commandguard.h"
 #include "memoryfieldstore.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,17 @@
-// A completed schedule as the printout and the chart take it: the rows
-// exactly as the view shows them, their dates and bonus months, the sums,
-// the terms the fields held, each year of the loan, and the amounts as a
+// A completed schedule as the printout and the chart take it: the loop's
+// rows exactly as the view shows them, their dates and bonus instalments,
+// the sums, what 計算 computed, each year of the loan, and the amounts as a
 // Japanese reader reads them.
 #include "completedschedule.h"
+#include "conversions.h"
+#include "dates.h"
 #include "fieldnames.h"
 #include "loan.h"
 #include "loanyears.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
 #include "qstringprinter.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "yen.h"
 
 #include <gtest/gtest.h>
@@ -31,115 +33,124 @@ QList<QStringList> ViewRows(const QString& scheduleText)
     return rows;
 }
 
-struct Made {
-    QString text;
-    CompletedSchedule schedule;
-};
-
-Made Make(const Loan& loan)
+// The second payment's year and month is 2007 * 12 + 1: 2007-02.
+int MonthOfRow(qsizetype index)
 {
-    MemoryFieldStore form = FormWith(loan);
-    const QString text = MakeSchedule(form).value().text();
-    return {text, CompleteSchedule(form, text).value()};
+    return int((2007 * 12 + index) % 12 + 1);
 }
+
+const Loan NoBonusLoan{u"1.75"_s, u"35"_s, u"0"_s, u"13700000"_s, u"0"_s};
 
 TEST(CompletedSchedule, HoldsTheViewsRowsNumberedDatedAndSummed)
 {
-    for (const Loan& loan : {DesignedLoan, ThousandRowLoan}) {
-        const Made made = Make(loan);
-        const QList<QStringList> view = ViewRows(made.text);
-        ASSERT_EQ(made.schedule.rows.size(), view.size());
+    for (const Loan& loan : {DesignedLoan, ThousandRowLoan, NoBonusLoan}) {
+        SCOPED_TRACE(loan.amount.toStdString() + " " + loan.bonusPart.toStdString());
+        const MadeSchedule made = ScheduleFor(loan);
+        const CompletedSchedule& schedule = made.completed;
+        const QList<QStringList> view = ViewRows(made.text.text());
+        ASSERT_EQ(schedule.rows.size(), view.size());
         double payment = 0, principal = 0, interest = 0;
         for (qsizetype i = 0; i < view.size(); ++i) {
-            const ScheduleRow& row = made.schedule.rows[i];
+            const ScheduleRow& row = schedule.rows[i];
             SCOPED_TRACE(i + 1);
             EXPECT_EQ(row.number, i + 1);
-            EXPECT_EQ(row.dateText, view[i][0]);
+            EXPECT_FALSE(row.extra);
+            EXPECT_EQ(DateText(row.date), view[i][0]);
             EXPECT_EQ(QString::number(row.payment.value(), 'f', 0), view[i][1]);
             EXPECT_EQ(QString::number(row.principal.value(), 'f', 0), view[i][2]);
             EXPECT_EQ(QString::number(row.interest.value(), 'f', 0), view[i][3]);
             EXPECT_EQ(QString::number(row.balance.value(), 'f', 0), view[i][4]);
             // The first payment, 2007-01-28, and a month more for each row.
-            const int months = 2007 * 12 + i;
+            const int months = 2007 * 12 + int(i);
             EXPECT_EQ(int(row.date.year()), months / 12);
-            EXPECT_EQ(unsigned(row.date.month()), unsigned(months % 12 + 1));
+            EXPECT_EQ(unsigned(row.date.month()), unsigned(MonthOfRow(i)));
             EXPECT_EQ(unsigned(row.date.day()), 28u);
-            EXPECT_EQ(row.bonusMonth, months % 12 + 1 == 6 || months % 12 + 1 == 12);
+            // A bonus row holds a bonus instalment: none without a bonus part.
+            EXPECT_EQ(row.bonus, loan.bonusPart != u"0"_s && (MonthOfRow(i) == 6 || MonthOfRow(i) == 12));
             payment += view[i][1].toDouble();
             principal += view[i][2].toDouble();
             interest += view[i][3].toDouble();
         }
-        EXPECT_EQ(made.schedule.totals.payment, payment);
-        EXPECT_EQ(made.schedule.totals.principal, principal);
-        EXPECT_EQ(made.schedule.totals.interest, interest);
+        EXPECT_EQ(schedule.totals.payment, payment);
+        EXPECT_EQ(schedule.totals.principal, principal);
+        EXPECT_EQ(schedule.totals.interest, interest);
+        EXPECT_EQ(schedule.cutShort, loan.rate == ThousandRowLoan.rate) << "a balance left after the last row";
     }
-}
-
-TEST(CompletedSchedule, TheViewsMessagesAreNoRows)
-{
-    const Made made = Make(DesignedLoan);
-    MemoryFieldStore form = FormWith(DesignedLoan);
-    MakeSchedule(form);
-    for (const QString& message : {Message::SavedIn(u"~/ドキュメント"_s), Message::SaveFailed}) {
-        const std::optional<CompletedSchedule> withMessage = CompleteSchedule(form, message + made.text);
-        ASSERT_TRUE(withMessage);
-        EXPECT_EQ(withMessage->rows.size(), made.schedule.rows.size());
-        EXPECT_EQ(withMessage->rows.first().dateText, made.schedule.rows.first().dateText);
-    }
-    EXPECT_FALSE(CompleteSchedule(form, Message::ErrorLine)) << "no headings, no schedule";
     // A loan of 0 has a schedule of its headings alone: printed, with totals of 0.
-    MemoryFieldStore nothingLent = FormWith({u"1.75"_s, u"35"_s, u"0"_s, u"0"_s, u"0"_s});
-    const std::optional<CompletedSchedule> empty =
-        CompleteSchedule(nothingLent, MakeSchedule(nothingLent).value().text());
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->rows.isEmpty());
-    EXPECT_EQ(empty->totals.payment, 0);
+    const MadeSchedule nothingLent = ScheduleFor({u"1.75"_s, u"35"_s, u"0"_s, u"0"_s, u"0"_s});
+    EXPECT_TRUE(nothingLent.completed.rows.isEmpty());
+    EXPECT_EQ(nothingLent.completed.totals.payment, 0);
+    EXPECT_FALSE(nothingLent.completed.cutShort);
+    EXPECT_FALSE(LastPaymentDate(nothingLent.completed));
 }
 
-TEST(CompletedSchedule, TermsAreTheFieldsAsTheCommandsReadThem)
+// A schedule cut short says how far it went and what is still owed.
+TEST(CompletedSchedule, ACutShortScheduleSaysWhatIsOwed)
+{
+    const CompletedSchedule schedule = ScheduleFor(ThousandRowLoan).completed;
+    ASSERT_EQ(schedule.rows.size(), 1000);
+    EXPECT_EQ(CutShortText(schedule),
+              u"返済予定表は上限の1,000回で終わり、%1 が返済されずに残ります。"_s.arg(
+                  Yen(schedule.rows.last().balance.value())));
+    EXPECT_GT(schedule.rows.last().balance.value(), 1000000);
+}
+
+// What 計算 computed, as the fields show it, and the first payment date.
+TEST(CompletedSchedule, TheLoanIsWhatTheCalculationComputed)
 {
     MemoryFieldStore form = FormWith({u"1.75"_s, u"35.9"_s, u"6"_s, u"１３７０００００.8"_s, u"200000"_s});
-    const QString text = MakeSchedule(form).value().text();
-    const ScheduleTerms terms = CompleteSchedule(form, text).value().terms;
-    EXPECT_EQ(terms.loanAmount.value(), 13700000);
-    EXPECT_EQ(terms.bonusPortion.value(), 200000);
-    EXPECT_EQ(terms.ratePercent.value(), 1.75);
-    EXPECT_EQ(terms.termYears.value(), 35);
-    EXPECT_EQ(terms.termMonths.value(), 6);
-    EXPECT_EQ(terms.firstPayment, Date(std::chrono::year(2007), std::chrono::month(1), std::chrono::day(28)));
-    EXPECT_EQ(terms.monthlyPayment.value(), form.text(Text2).toDouble());
-    EXPECT_EQ(terms.bonusPayment.value(), form.text(Text4).toDouble());
-    EXPECT_EQ(terms.annualTotal.value(), form.text(Text6_1).toDouble());
-    EXPECT_EQ(terms.cumulativeTotal.value(), form.text(Text8).toDouble());
-    form.setText(Text10, u"2"_s); // no February 30th
-    form.setText(Text11, u"30"_s);
-    EXPECT_FALSE(TermsOf(form));
+    const CompletedSchedule schedule = MakeSchedule(form).value().completed;
+    const CalculatedLoan& loan = schedule.loan;
+    EXPECT_EQ(loan.inputs.loanAmount.value(), 13700000);
+    EXPECT_EQ(loan.inputs.bonusPortion.value(), 200000);
+    EXPECT_EQ(loan.inputs.ratePercent.value(), 1.75);
+    EXPECT_EQ(loan.inputs.years.value(), 35);
+    EXPECT_EQ(loan.inputs.months.value(), 6);
+    EXPECT_EQ(loan.termYears.value(), 35.5);
+    EXPECT_EQ(loan.annualRate.value(), 1.75 / 100);
+    EXPECT_EQ(schedule.firstPayment, Date(std::chrono::year(2007), std::chrono::month(1), std::chrono::day(28)));
+    EXPECT_EQ(ToText(loan.instalments.monthly), form.text(Text2));
+    EXPECT_EQ(ToText(loan.instalments.bonus), form.text(Text4));
+    EXPECT_EQ(ToText(loan.annualTotal), form.text(Text6_1));
+    EXPECT_EQ(ToText(loan.cumulativeTotal), form.text(Text8));
 }
 
-// Each year of the loan is twelve rows from the first, summed as a second,
-// plain loop sums them; the last year may be shorter.
-TEST(LoanYears, SumTwelveRowsAYear)
+// Each year of the loan is twelve payments from the first, summed as a
+// second, plain loop sums them; the last year may be shorter. An extra
+// repayment's line counts in the year of the payment it follows, and is no
+// payment: a 35-year loan repaid early has no more than 35 years.
+TEST(LoanYears, SumTwelvePaymentsAYear)
 {
-    for (const Loan& loan : {DesignedLoan, ThousandRowLoan}) {
-        const Made made = Make(loan);
-        const QList<QStringList> view = ViewRows(made.text);
-        const QList<LoanYear> years = YearsOf(made.schedule.rows);
-        ASSERT_EQ(years.size(), (view.size() + 11) / 12);
+    const MadeSchedule designed = ScheduleFor(DesignedLoan);
+    const MadeSchedule thousand = ScheduleFor(ThousandRowLoan);
+    const MadeSchedule prepaid = ScheduleOf(designed.completed.loan, designed.completed.firstPayment,
+                                            {{12, 10000, std::nullopt}, {300, 10000, std::nullopt}});
+    for (const MadeSchedule* made : {&designed, &thousand, &prepaid}) {
+        const QList<ScheduleRow>& rows = made->completed.rows;
+        QList<qsizetype> payments; // indices of the loop's rows
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (!rows[i].extra)
+                payments.append(i);
+        }
+        const QList<LoanYear> years = YearsOf(rows);
+        ASSERT_EQ(years.size(), (payments.size() + 11) / 12);
         for (qsizetype year = 0; year < years.size(); ++year) {
+            SCOPED_TRACE(year + 1);
             double principal = 0, interest = 0;
-            qsizetype last = 0;
-            for (qsizetype i = year * 12; i < std::min<qsizetype>(view.size(), year * 12 + 12); ++i) {
-                principal += view[i][2].toDouble();
-                interest += view[i][3].toDouble();
-                last = i;
+            const qsizetype first = payments[year * 12];
+            const qsizetype end = year * 12 + 12 < payments.size() ? payments[year * 12 + 12] : rows.size();
+            for (qsizetype i = first; i < end; ++i) {
+                principal += rows[i].principal.value();
+                interest += rows[i].interest.value();
             }
             EXPECT_EQ(years[year].year, year + 1);
-            EXPECT_EQ(years[year].principal, principal) << "year " << year + 1;
-            EXPECT_EQ(years[year].interest, interest) << "year " << year + 1;
-            EXPECT_EQ(years[year].endBalance, view[last][4].toDouble()) << "year " << year + 1;
+            EXPECT_EQ(years[year].principal, principal);
+            EXPECT_EQ(years[year].interest, interest);
+            EXPECT_EQ(years[year].endBalance, rows[end - 1].balance.value());
         }
-        EXPECT_EQ(StartingBalance(made.schedule.rows), loan.amount.toDouble());
+        EXPECT_EQ(StartingBalance(rows), made->completed.loan.inputs.loanAmount.value());
     }
+    EXPECT_EQ(YearsOf(prepaid.completed.rows).size(), 35) << "421 lines and 2 repayments";
     EXPECT_TRUE(YearsOf({}).isEmpty());
     EXPECT_EQ(StartingBalance({}), 0);
 }

@@ -4,18 +4,20 @@
 // those 計算 gives for what is left (返済額軽減型).
 #include "calculation.h"
 #include "completedschedule.h"
+#include "dates.h"
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "prepayment.h"
 #include "qstringprinter.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -103,25 +105,62 @@ struct Original {
     PlainLoan plain;
 };
 
-Original Make(const Loan& loan)
+// The loan's schedule from its first payment date (the designed one unless
+// given), and the same loan for the plain loop.
+Original Make(const Loan& loan, int year = 2007, int month = 1, int day = 28)
 {
     MemoryFieldStore form = FormWith(loan);
-    const QString text = MakeSchedule(form).value().text();
+    form.setText(Text9, QString::number(year));
+    form.setText(Text10, QString::number(month));
+    form.setText(Text11, QString::number(day));
+    const CompletedSchedule schedule = MakeSchedule(form).value().completed;
     const PlainLoan plain{loan.amount.toDouble(), form.text(Text2).toDouble(), form.text(Text4).toDouble(),
-                          loan.rate.toDouble() / 100, 1};
-    return {CompleteSchedule(form, text).value(), plain};
+                          loan.rate.toDouble() / 100, month};
+    return {schedule, plain};
 }
 
-// The instalments for what is left, as 計算 gives them: the reduced balance
-// over the planned months left, as 0 years and months, with the bonus part
+// The instalments for what is left, as 計算 gives them in the form: the
+// reduced balance over `months`, as 0 years and months, with the bonus part
 // in the loan's proportion.
-std::pair<double, double> LowerInstalmentsByHand(const Loan& loan, double reduced, int monthsLeft)
+std::pair<double, double> LowerInstalmentsByHand(const Loan& loan, double reduced, double months)
 {
     MemoryFieldStore form =
-        FormWith({loan.rate, u"0"_s, QString::number(monthsLeft), QString::number(reduced, 'f', 0),
+        FormWith({loan.rate, u"0"_s, QString::number(months), QString::number(reduced, 'f', 0),
                   QString::number(std::trunc(loan.bonusPart.toDouble() * reduced / loan.amount.toDouble()), 'f', 0)});
     Calculate(form);
     return {form.text(Text2).toDouble(), form.text(Text4).toDouble()};
+}
+
+size_t LoopRows(const std::vector<PlainRow>& rows)
+{
+    return size_t(std::count_if(rows.begin(), rows.end(), [](const PlainRow& row) { return !row.extra; }));
+}
+
+double TotalPaid(const std::vector<PlainRow>& rows)
+{
+    double total = 0;
+    for (const PlainRow& row : rows)
+        total += row.payment;
+    return total;
+}
+
+// 返済額軽減型 by its promise, plainly: from the planned months left down,
+// the first instalments whose schedule ends no later and costs no more than
+// the original; the old ones where an instalment would rise first.
+PlainExtra LowerInstalmentExtra(const Loan& loan, const Original& original, int afterRow, double paid, double planned)
+{
+    const std::vector<PlainRow> before = PlainSchedule(original.plain, std::nullopt);
+    const double balance = before[size_t(afterRow - 1)].balance;
+    for (double months = planned - afterRow; months > 0; --months) {
+        const auto instalments = LowerInstalmentsByHand(loan, balance - paid, months);
+        if (instalments.first > original.plain.monthly || instalments.second > original.plain.bonus)
+            break;
+        const PlainExtra extra{afterRow, paid, instalments};
+        const std::vector<PlainRow> after = PlainSchedule(original.plain, extra);
+        if (LoopRows(after) <= LoopRows(before) && TotalPaid(after) <= TotalPaid(before))
+            return extra;
+    }
+    return {afterRow, paid, std::nullopt};
 }
 
 TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
@@ -162,36 +201,110 @@ TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
             const double paid = std::min(test.amount.toDouble(), balance);
             PlainExtra extra{test.afterRow, paid, std::nullopt};
             if (test.kind == PrepaymentKind::LowerInstalment && paid < balance)
-                extra.instalments = LowerInstalmentsByHand(loan, balance - paid, planned - test.afterRow);
+                extra = LowerInstalmentExtra(loan, original, test.afterRow, paid, planned);
             const std::vector<PlainRow> after = PlainSchedule(original.plain, extra);
 
             EXPECT_EQ(RowsOf(prepayment.revised), after);
             EXPECT_EQ(prepayment.paid.value(), paid);
             EXPECT_EQ(prepayment.interestSaved,
                       InterestAfter(before, test.afterRow) - InterestAfter(after, test.afterRow + 1));
-            double totalAfter = 0;
-            for (const PlainRow& row : after)
-                totalAfter += row.payment;
-            EXPECT_EQ(prepayment.totalAfter, totalAfter);
+            EXPECT_EQ(prepayment.totalAfter, TotalPaid(after));
+            EXPECT_EQ(prepayment.revised.totals.payment, TotalPaid(after));
             EXPECT_EQ(prepayment.monthsCut, int(before.size()) - int(after.size() - 1));
+            ASSERT_EQ(prepayment.newInstalments.has_value(), extra.instalments.has_value());
             if (extra.instalments) {
-                EXPECT_EQ(prepayment.newMonthlyPayment.value(), extra.instalments->first);
-                EXPECT_EQ(prepayment.newBonusPayment.value(), extra.instalments->second);
+                EXPECT_EQ(prepayment.newInstalments->monthly.value(), extra.instalments->first);
+                EXPECT_EQ(prepayment.newInstalments->bonus.value(), extra.instalments->second);
+                EXPECT_EQ(prepayment.revised.changed->fromRow, test.afterRow + 1);
+            } else {
+                EXPECT_FALSE(prepayment.revised.changed);
             }
             // The line is dated as its row, and the rows after it go on month by month.
             const QList<ScheduleRow>& rows = prepayment.revised.rows;
-            EXPECT_EQ(rows[test.afterRow].dateText, rows[test.afterRow - 1].dateText);
+            EXPECT_TRUE(rows[test.afterRow].extra);
+            EXPECT_EQ(rows[test.afterRow].date, rows[test.afterRow - 1].date);
             EXPECT_EQ(rows[test.afterRow].number, test.afterRow);
             if (rows.size() > test.afterRow + 1) {
-                EXPECT_EQ(rows[test.afterRow + 1].dateText, original.schedule.rows[test.afterRow].dateText);
+                EXPECT_EQ(rows[test.afterRow + 1].date, original.schedule.rows[test.afterRow].date);
                 EXPECT_EQ(rows[test.afterRow + 1].number, test.afterRow + 1);
-                EXPECT_EQ(rows[test.afterRow + 1].bonusMonth, original.schedule.rows[test.afterRow].bonusMonth);
             }
-            EXPECT_EQ(prepayment.lastPaymentDate, rows.last().dateText);
-            EXPECT_TRUE(prepayment.text.text().contains(rows[test.afterRow].dateText + u"\t"_s
+            EXPECT_EQ(prepayment.lastPayment, rows.last().date);
+            EXPECT_TRUE(prepayment.text.text().contains(DateText(rows[test.afterRow].date) + u"\t"_s
                                                         + QString::number(paid, 'f', 0) + u"\t\t"_s));
         }
     }
+}
+
+// Where the planned months left would break 返済額軽減型's promise, as they
+// did before: a later end, a dearer loan, a higher instalment.
+TEST(Prepayment, LowerInstalmentKeepsItsPromise)
+{
+    const Loan bigger{u"5"_s, u"41"_s, u"9"_s, u"40000000"_s, u"10000000"_s};
+    const Original designed = Make(DesignedLoan);
+    const Original autumn = Make(bigger, 2025, 10, 1);
+    const double allBut5000 = designed.schedule.rows[0].balance.value() - 5000;
+    const std::tuple<const char*, const Original*, Loan, double, int, double> cases[] = {
+        {"500円 after the 419th", &designed, DesignedLoan, 420, 419, 500},
+        {"all but 5,000円 after the 1st", &designed, DesignedLoan, 420, 1, allBut5000},
+        {"100,000円 after the 100th", &autumn, bigger, 501, 100, 100000},
+    };
+    for (const auto& [name, original, loan, planned, afterRow, amount] : cases) {
+        SCOPED_TRACE(name);
+        const Prepayment prepayment = std::get<Prepayment>(
+            Prepay(original->schedule, {afterRow, QString::number(amount, 'f', 0), PrepaymentKind::LowerInstalment}));
+        const PlainExtra extra = LowerInstalmentExtra(loan, *original, afterRow, amount, planned);
+        EXPECT_EQ(RowsOf(prepayment.revised), PlainSchedule(original->plain, extra));
+        EXPECT_LE(PaymentCount(prepayment.revised.rows), PaymentCount(original->schedule.rows)) << "ends no later";
+        EXPECT_LE(prepayment.totalAfter, prepayment.totalBefore) << "costs no more";
+        if (prepayment.newInstalments) {
+            EXPECT_LE(prepayment.newInstalments->monthly, original->schedule.loan.instalments.monthly);
+            EXPECT_LE(prepayment.newInstalments->bonus, original->schedule.loan.instalments.bonus);
+            EXPECT_TRUE(prepayment.notice.isEmpty());
+        } else {
+            EXPECT_EQ(prepayment.notice,
+                      u"この繰上返済では返済額を下げられないため、返済額はそのままで、返済期間が短くなります。"_s);
+        }
+    }
+}
+
+// The promise over many generated loans and repayments.
+TEST(Prepayment, LowerInstalmentNeverEndsLaterCostsMoreOrRaisesAnInstalment)
+{
+    std::mt19937 random(31);
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto whole = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int lowered = 0;
+    for (int i = 0; i < 300; ++i) {
+        const double amount = std::trunc(uniform(1e5, 1e8));
+        const Loan loan{QString::number(uniform(0, 9), 'f', whole(0, 3)), QString::number(whole(0, 40)),
+                        QString::number(whole(1, 11)), QString::number(amount, 'f', 0),
+                        QString::number(std::trunc(amount * uniform(0, 0.5) * whole(0, 1)), 'f', 0)};
+        const Original original = Make(loan, 2020, whole(1, 12), whole(1, 31) % 28 + 1);
+        const qsizetype rows = original.schedule.rows.size();
+        if (rows < 3)
+            continue;
+        const int afterRow = whole(1, int(rows) - 2);
+        const double balance = original.schedule.rows[afterRow - 1].balance.value();
+        const double paid = std::max(1.0, std::trunc(balance * std::pow(uniform(0, 1), 3)));
+        SCOPED_TRACE(testing::Message() << loan.rate.toStdString() << "% " << loan.years.toStdString() << "年"
+                                        << loan.months.toStdString() << "ヶ月 " << loan.amount.toStdString() << " / "
+                                        << loan.bonusPart.toStdString() << ", " << paid << " after " << afterRow);
+        const auto result =
+            Prepay(original.schedule, {afterRow, QString::number(paid, 'f', 0), PrepaymentKind::LowerInstalment});
+        if (!std::holds_alternative<Prepayment>(result))
+            continue; // past the planned term
+        const Prepayment& prepayment = std::get<Prepayment>(result);
+        EXPECT_LE(PaymentCount(prepayment.revised.rows), PaymentCount(original.schedule.rows));
+        EXPECT_LE(prepayment.totalAfter, prepayment.totalBefore);
+        if (prepayment.newInstalments) {
+            ++lowered;
+            EXPECT_LE(prepayment.newInstalments->monthly, original.schedule.loan.instalments.monthly);
+            EXPECT_LE(prepayment.newInstalments->bonus, original.schedule.loan.instalments.bonus);
+        }
+    }
+    EXPECT_GT(lowered, 100) << "most repayments lower the instalments";
 }
 
 // The 1000 rows count the loop's rows only, and the final row halves the
@@ -255,11 +368,13 @@ TEST(Prepayment, NamesItselfForThePrintout)
     const Original designed = Make(DesignedLoan);
     const auto result = Prepay(designed.schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment});
     ASSERT_TRUE(std::holds_alternative<Prepayment>(result));
-    EXPECT_EQ(std::get<Prepayment>(result).revised.note,
-              u"繰上返済：第60回（%1）のあとに 1,000,000円、返済額軽減型"_s.arg(designed.schedule.rows[59].dateText));
-    EXPECT_EQ(PrepaymentNote(designed.schedule, {1, u"99999999"_s, PrepaymentKind::ShorterTerm},
-                             designed.schedule.rows[0].balance),
-              u"繰上返済：第1回（%1）のあとに 13,676,972円、期間短縮型"_s.arg(designed.schedule.rows[0].dateText));
+    EXPECT_EQ(
+        std::get<Prepayment>(result).revised.note,
+        u"繰上返済：第60回（%1）のあとに 1,000,000円、返済額軽減型"_s.arg(DateText(designed.schedule.rows[59].date)));
+    EXPECT_EQ(
+        PrepaymentNote(designed.schedule, {1, u"99999999"_s, PrepaymentKind::ShorterTerm},
+                       designed.schedule.rows[0].balance),
+        u"繰上返済：第1回（%1）のあとに 13,676,972円、期間短縮型"_s.arg(DateText(designed.schedule.rows[0].date)));
 }
 
 TEST(Prepayment, YearsAndMonths)

@@ -4,7 +4,7 @@
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 
 #include <gtest/gtest.h>
 

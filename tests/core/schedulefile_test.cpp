@@ -1,7 +1,7 @@
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "readfile.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "schedulefile.h"
 #include "scheduletext.h"
 

@@ -7,7 +7,7 @@
 #include "memoryfieldstore.h"
 #include "messages.h"
 #include "readfile.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "schedulefile.h"
 #include "scheduletext.h"
 
@@ -53,8 +53,8 @@ std::string ShowScheduleReportingFailure(const Loan& inputs, const QString& dire
     MemoryFieldStore form = FormWith(inputs);
     ShowSchedule(form, {directory});
     MemoryFieldStore unsaved = FormWith(inputs);
-    const std::optional<ScheduleText> schedule = MakeSchedule(unsaved);
-    const QString expected = Message::SaveFailed + (schedule ? schedule->text() : QString());
+    const std::optional<MadeSchedule> made = MakeSchedule(unsaved);
+    const QString expected = Message::SaveFailed + (made ? made->text.text() : QString());
     return form.text(hensaihyo) == expected ? "failure shown" : "no failure shown";
 }
 
@@ -214,8 +214,7 @@ TEST_F(ScheduleSave, TheViewSaysWhereTheFileWent)
         {"a home that does not exist", Program::ReadOnlyFile, "gone", "$HOME/ドキュメント", false, "('Д`)エラー",
          false},
     };
-    MemoryFieldStore unsaved = FormWith(DesignedLoan);
-    const ScheduleText made = MakeSchedule(unsaved).value();
+    const ScheduleText made = ScheduleFor(DesignedLoan).text;
     const QString& schedule = made.text();
     const QByteArray bytes = made.csvBytes().value();
     QStringList unmounted; // cases that need a read-only tmpfs where none can be mounted

@@ -38,7 +38,7 @@ TEST(ScheduleText, TheFileHoldsWhatTheTextConvertsTo)
     ASSERT_GT(locales.size(), 100);
     for (const QLocale& locale : locales) {
         const DateFormatter formatter(locale);
-        ScheduleText schedule(u"前置き\t\tx\t"_s, formatter);
+        ScheduleText schedule(formatter);
         schedule.AppendHeader();
         int row = 0;
         for (const auto& date : dates) {

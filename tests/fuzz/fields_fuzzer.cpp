@@ -8,7 +8,7 @@
 #include "calculation.h"
 #include "fieldnames.h"
 #include "memoryfieldstore.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 
 #include <QByteArrayView>
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "completedschedule.h"
 #include "loan.h"
 #include "loanyears.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,7 @@ namespace {
 
 ChartData DesignedChart()
 {
-    MemoryFieldStore form = FormWith(DesignedLoan);
-    const QString text = MakeSchedule(form).value().text();
-    const CompletedSchedule schedule = CompleteSchedule(form, text).value();
-    return {StartingBalance(schedule.rows), YearsOf(schedule.rows)};
+    return ChartDataOf(ScheduleFor(DesignedLoan).completed);
 }
 
 QPalette Palette(QColor window, QColor base, QColor text)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,7 +82,8 @@ TEST_F(MenuBar, TheFormIsAsDesignedUnderTheBar)
     const Form1& inside = window.form();
     EXPECT_EQ(inside.size(), alone.size());
     EXPECT_EQ(inside.pos(), QPoint(0, window.menuBar()->height()));
-    EXPECT_EQ(window.size(), QSize(alone.width(), alone.height() + window.menuBar()->height()));
+    EXPECT_EQ(window.size(),
+              QSize(alone.width(), alone.height() + window.menuBar()->height() + window.statusBar()->height()));
     const QList<QWidget*> controls = alone.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_GT(controls.size(), 20);
     for (const QWidget* control : controls) {
@@ -176,7 +178,7 @@ TEST_F(MenuBar, TheChartWindowBelongsToTheMainWindow)
 {
     Click(u"Command2"_s);
     window.findChild<QAction*>(u"chart"_s)->trigger();
-    auto* chart = window.form().scheduleActions().chartWindow();
+    auto* chart = window.chartWindow();
     ASSERT_TRUE(chart);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_TRUE(chart->isWindow());

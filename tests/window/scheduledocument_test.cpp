@@ -9,8 +9,9 @@
 #include "memoryfieldstore.h"
 #include "messages.h"
 #include "pdftext.h"
+#include "prepayment.h"
 #include "qstringprinter.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "scheduledocument.h"
 #include "schedulepdf.h"
 
@@ -95,9 +96,8 @@ struct Printed {
 
 Printed Make(const Loan& loan)
 {
-    MemoryFieldStore form = FormWith(loan);
-    const std::optional<ScheduleText> schedule = MakeSchedule(form);
-    return {schedule.value().text(), CompleteSchedule(form, schedule->text()).value()};
+    const MadeSchedule made = ScheduleFor(loan);
+    return {made.text.text(), made.completed};
 }
 
 using Writer = std::function<int(const QString& pdf, const CompletedSchedule&)>;
@@ -203,15 +203,91 @@ TEST_F(PrintedDocument, FirstPageGivesTheTitleDateAndTerms)
         {u"ボーナス時の返済額"_s, yen(Text4)},
         {u"ボーナス返済月"_s, u"6月・12月"_s},
         {u"年間返済額"_s, yen(Text6_1)},
-        {u"総返済額"_s, yen(Text8)},
+        {u"総返済額"_s, GroupedByHand(QString::number(rows.payment)) + u"円"_s}, // what 合計 adds up
         {u"利息の合計"_s, GroupedByHand(QString::number(rows.interest)) + u"円"_s},
     };
     for (const auto& [label, value] : terms)
         EXPECT_EQ(ValueOf(page, label), value) << label.toStdString();
     EXPECT_EQ(yen(Text2), u"43,007円"_s); // the designed loan's instalment, as a person checks it
+    EXPECT_TRUE(page.contains(Words(u"網掛けの行は、ボーナス時の返済を含む回です。"_s)));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("/FontFile2")) << "the gothic is not embedded";
+}
+
+// What page 1 says beyond the terms, as the schedule is: no bonus, no word
+// of bonus shading; a schedule cut short, how far it went and what is owed;
+// a short term's totals in whole yen.
+TEST_F(PrintedDocument, FirstPageSaysWhatTheScheduleIs)
+{
+    struct Case {
+        const char* name;
+        Loan loan;
+        QString bonusMonths;
+        bool shadingNote;
+        bool cutShort;
+    };
+    const Case cases[] = {
+        {"no bonus", {u"1.75"_s, u"35"_s, u"0"_s, u"13700000"_s, u"0"_s}, u"なし"_s, false, false},
+        {"1000 rows", ThousandRowLoan, u"6月・12月"_s, true, true},
+        {"5 months", {u"1.75"_s, u"0"_s, u"5"_s, u"1000000"_s, u"100000"_s}, u"6月・12月"_s, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Printed printed = Make(c.loan);
+        ASSERT_TRUE(SaveSchedulePdf(pdf, printed.completed, MadeOn));
+        const QList<QStringList> page = ReadPages(pdf).value(0);
+        const ViewRows rows = ReadViewRows(printed.schedule);
+        EXPECT_EQ(ValueOf(page, u"ボーナス返済月"_s), c.bonusMonths);
+        EXPECT_EQ(ValueOf(page, u"総返済額"_s), GroupedByHand(QString::number(rows.payment)) + u"円"_s);
+        EXPECT_EQ(page.contains(Words(u"網掛けの行は、ボーナス時の返済を含む回です。"_s)), c.shadingNote);
+        const QString cutShort = u"返済予定表は上限の1,000回で終わり、%1円 が返済されずに残ります。"_s.arg(
+            rows.printed.isEmpty() ? QString() : rows.printed.last().last());
+        EXPECT_EQ(page.contains(Words(cutShort)), c.cutShort);
+    }
+}
+
+// A 返済額軽減型 repayment on paper: the terms give the old and the new
+// instalments and from which payment, 総返済額 and 利息の合計 are the revised
+// rows' own, and the last page's 合計 says the same.
+TEST_F(PrintedDocument, ARepaymentThatLowersTheInstalmentsAgreesOnEveryPage)
+{
+    const CompletedSchedule original = Make(DesignedLoan).completed;
+    const Prepayment prepayment =
+        std::get<Prepayment>(Prepay(original, {60, u"1000000"_s, PrepaymentKind::LowerInstalment}));
+    ASSERT_TRUE(prepayment.newInstalments);
+    ASSERT_TRUE(SaveSchedulePdf(pdf, prepayment.revised, MadeOn));
+    const QList<QList<QStringList>> pages = ReadPages(pdf);
+    ASSERT_GT(pages.size(), 1);
+    const QList<QStringList>& first = pages.first();
+    qint64 payment = 0, interest = 0;
+    for (const ScheduleRow& row : prepayment.revised.rows) {
+        payment += qint64(row.payment.value());
+        interest += qint64(row.interest.value());
+    }
+    const QString total = GroupedByHand(QString::number(payment));
+    const QString interestTotal = GroupedByHand(QString::number(interest));
+    EXPECT_EQ(ValueOf(first, u"総返済額"_s), total + u"円"_s);
+    EXPECT_EQ(ValueOf(first, u"利息の合計"_s), interestTotal + u"円"_s);
+    const QString newMonthly = GroupedByHand(QString::number(qint64(prepayment.newInstalments->monthly.value())));
+    const QString newBonus = GroupedByHand(QString::number(qint64(prepayment.newInstalments->bonus.value())));
+    const auto line = [&first](const QString& label) {
+        for (const QStringList& words : first) {
+            if (words.contains(label))
+                return words.join(u' ');
+        }
+        return QString();
+    };
+    EXPECT_TRUE(line(u"毎月の返済額"_s).contains(u"43,007円 → %1円"_s.arg(newMonthly)))
+        << line(u"毎月の返済額"_s).toStdString();
+    EXPECT_TRUE(line(u"ボーナス時の返済額"_s).contains(u"3,833円 → %1円"_s.arg(newBonus)));
+    EXPECT_TRUE(
+        first.contains(Words(u"第61回から、毎月の返済額 %1円、ボーナス時の返済額 %2円"_s.arg(newMonthly, newBonus))));
+    bool totalsFound = false;
+    for (const QStringList& words : pages.last())
+        totalsFound =
+            totalsFound || (words.value(0) == u"合計"_s && words.value(1) == total && words.value(3) == interestTotal);
+    EXPECT_TRUE(totalsFound) << "合計 on the last page";
 }
 
 // On a page full of rows every amount's right edge stands within a point of

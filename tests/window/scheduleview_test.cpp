@@ -3,7 +3,7 @@
 #include "fieldnames.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
-#include "schedule.h"
+#include "schedulecommand.h"
 #include "shownform.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_F(ScheduleViewShown, ShowsTheScheduleAndMessagesAsTheyAreMade)
 {
     Click(u"Command2"_s);
     MemoryFieldStore designed;
-    QString expected = MakeSchedule(designed).value().text();
+    QString expected = MakeSchedule(designed).value().text.text();
     EXPECT_EQ(Shown(), expected.replace(u"\r\n"_s, u"\n"_s));
 
     Type(Text11, QString());

@@ -1,11 +1,18 @@
-// The ツール windows through their controls: 借入可能額 prefilled from the
-// form, its answer, and この条件で計算 filling the form; 繰上返済 from the
-// shown schedule, its summary and revised schedule, saved as CSV and PDF,
-// and its messages.
+// The tool windows through their controls: 借入可能額 prefilled from the
+// form, its answer, its messages, and この条件で計算 filling the form; 繰上返済
+// from the shown schedule, its summary and revised schedule, saved as CSV
+// and PDF, and its messages; グラフ and 繰上返済 following the form's
+// schedule; what they share: the main window owns them, Escape and 閉じる
+// close them, a screen reader hears a window and each field's own label, and
+// they fit a small screen.
 #include "borrowinglimit.h"
 #include "borrowingwindow.h"
+#include "chartwindow.h"
+#include "dates.h"
 #include "fieldnames.h"
 #include "form1.h"
+#include "loan.h"
+#include "loanyears.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "pdftext.h"
@@ -18,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,7 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -56,6 +64,7 @@ protected:
         QTest::mouseClick(form().findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
     }
     QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+    QString Summary() { return In<QLabel>(&window, "summary")->text(); }
     template <typename T = QWidget>
     static T* In(QWidget* window, const char* name)
     {
@@ -73,7 +82,7 @@ protected:
     {
         Click("Command2");
         Action("prepay")->trigger();
-        return form().scheduleActions().prepaymentWindow();
+        return window.prepaymentWindow();
     }
 
     QTemporaryDir directory;
@@ -94,6 +103,23 @@ TEST_F(Tools, TheMenuOffersBothAndPrepaymentOnceThereIsASchedule)
     EXPECT_FALSE(Action("prepay")->isEnabled()) << "after 計算";
 }
 
+// The status bar, beside the form, sums up the schedule shown: what the
+// form has no field for.
+TEST_F(Tools, TheStatusBarSumsUpTheSchedule)
+{
+    EXPECT_TRUE(Summary().isEmpty()) << "before a schedule";
+    Click("Command2");
+    const CompletedSchedule& schedule = *form().scheduleActions().schedule();
+    EXPECT_EQ(Summary(),
+              u"返済回数 421回　利息の合計 4,631,940円　最終返済日 %1"_s.arg(DateText(schedule.rows.last().date)));
+    Click("Command1");
+    EXPECT_TRUE(Summary().isEmpty()) << "after 計算";
+    TypeLoan(form(), ThousandRowLoan);
+    Click("Command2");
+    EXPECT_TRUE(Summary().startsWith(u"返済回数 1,000回"_s));
+    EXPECT_TRUE(Summary().endsWith(u"が返済されずに残ります。"_s)) << Summary().toStdString();
+}
+
 TEST_F(Tools, BorrowingIsPrefilledAndFillsTheFormBack)
 {
     Click("Command1");
@@ -101,37 +127,54 @@ TEST_F(Tools, BorrowingIsPrefilledAndFillsTheFormBack)
     BorrowingWindow* borrowing = window.borrowingWindow();
     ASSERT_TRUE(borrowing);
     EXPECT_TRUE(borrowing->isVisible());
-    EXPECT_EQ(borrowing->parentWidget(), &window);
     EXPECT_EQ(In<QLineEdit>(borrowing, "rate")->text(), u"1.75"_s);
     EXPECT_EQ(In<QLineEdit>(borrowing, "monthlyBudget")->text(), u"43007"_s);
     EXPECT_EQ(In<QLineEdit>(borrowing, "bonusBudget")->text(), u"3833"_s);
     EXPECT_EQ(In<QLineEdit>(borrowing, "loan")->text(), u"1,370万円（13,700,000円）"_s);
     EXPECT_EQ(In<QLineEdit>(borrowing, "bonusPortion")->text(), u"20万円（200,000円）"_s);
+    EXPECT_FALSE(In<QLabel>(borrowing, "notice")->isVisibleTo(borrowing));
 
     Type(In<QLineEdit>(borrowing, "monthlyBudget"), u"100000"_s);
     Type(In<QLineEdit>(borrowing, "bonusBudget"), u"50000"_s);
     Type(In<QLineEdit>(borrowing, "years"), u"30"_s);
-    const BorrowingLimit limit = FindBorrowingLimit({u"1.75"_s, u"30"_s, u"0"_s, u"100000"_s, u"50000"_s}).value();
-    EXPECT_EQ(In<QLineEdit>(borrowing, "monthlyPayment")->text(), Yen(limit.monthlyPayment.value()));
+    const BorrowingLimit limit =
+        std::get<BorrowingLimit>(FindBorrowingLimit({u"1.75"_s, u"30"_s, u"0"_s, u"100000"_s, u"50000"_s}));
+    EXPECT_EQ(In<QLineEdit>(borrowing, "monthlyPayment")->text(), Yen(limit.instalments.monthly.value()));
     QTest::mouseClick(In(borrowing, "apply"), Qt::LeftButton);
     EXPECT_EQ(form().text(Text5_0), QString::number(limit.loan.value(), 'f', 0));
     EXPECT_EQ(form().text(Text7), QString::number(limit.bonusPortion.value(), 'f', 0));
     EXPECT_EQ(form().text(Text3), u"30"_s);
-    EXPECT_EQ(form().text(Text2), QString::number(limit.monthlyPayment.value(), 'f', 0)) << "計算 ran";
-    EXPECT_EQ(form().text(Text4), QString::number(limit.bonusPayment.value(), 'f', 0));
+    EXPECT_EQ(form().text(Text2), QString::number(limit.instalments.monthly.value(), 'f', 0)) << "計算 ran";
+    EXPECT_EQ(form().text(Text4), QString::number(limit.instalments.bonus.value(), 'f', 0));
+    EXPECT_EQ(form().text(hensaihyo), u"返済票"_s) << "as 計算 leaves the view";
+    EXPECT_EQ(Summary(),
+              u"借入可能額 %1（うちボーナス時 %2）を入れて計算しました。"_s.arg(Yen(limit.loan.value()),
+                                                                                Yen(limit.bonusPortion.value())))
+        << "the form says what was done";
 }
 
-TEST_F(Tools, BorrowingErrorsPutNothingIntoTheForm)
+// Wrong input: one line naming the field, no results, nothing for the form.
+TEST_F(Tools, BorrowingSaysWhichFieldIsWrongAndPutsNothingIntoTheForm)
 {
     Action("borrow")->trigger();
     BorrowingWindow* borrowing = window.borrowingWindow();
-    for (const auto& [field, text] :
-         {std::pair{"rate", u"abc"_s}, std::pair{"years", u"0"_s}, std::pair{"monthlyBudget", u"-1"_s}}) {
-        borrowing->Prefill();
-        Type(In<QLineEdit>(borrowing, field), text);
+    const std::tuple<const char*, QString, QString> cases[] = {
+        {"rate", u"-1"_s, u"年利（％）は、0 以上の数で入力してください。"_s},
+        {"years", u"0"_s, u"返済期間は、1ヶ月から50年までで入力してください。"_s},
+        {"years", u"51"_s, u"返済期間は、1ヶ月から50年までで入力してください。"_s},
+        {"months", u"1.5"_s, u"返済期間の月は、0 以上の整数で入力してください。"_s},
+        {"monthlyBudget", u"-1"_s, u"毎月の返済額は、0 以上の金額（円）で入力してください。"_s},
+        {"bonusBudget", u""_s, u"ボーナス時の返済額は、0 以上の金額（円）で入力してください。"_s},
+    };
+    for (const auto& [field, text, message] : cases) {
         SCOPED_TRACE(field);
+        Action("borrow")->trigger(); // prefilled anew
+        Type(In<QLineEdit>(borrowing, field), text);
+        const QLabel* notice = In<QLabel>(borrowing, "notice");
+        EXPECT_EQ(notice->text(), message);
+        EXPECT_TRUE(notice->isVisibleTo(borrowing));
         for (const char* result : {"loan", "bonusPortion", "monthlyPayment", "bonusPayment"})
-            EXPECT_EQ(In<QLineEdit>(borrowing, result)->text(), Message::Error) << result;
+            EXPECT_TRUE(In<QLineEdit>(borrowing, result)->text().isEmpty()) << result;
         EXPECT_FALSE(In(borrowing, "apply")->isEnabled());
         QTest::mouseClick(In(borrowing, "apply"), Qt::LeftButton);
         EXPECT_EQ(form().text(Text5_0), u"13700000"_s);
@@ -139,12 +182,26 @@ TEST_F(Tools, BorrowingErrorsPutNothingIntoTheForm)
     }
 }
 
+TEST_F(Tools, BorrowingSaysWhenTheBonusLimitHoldsTheBonusPart)
+{
+    Action("borrow")->trigger();
+    BorrowingWindow* borrowing = window.borrowingWindow();
+    Type(In<QLineEdit>(borrowing, "monthlyBudget"), u"100000"_s);
+    Type(In<QLineEdit>(borrowing, "bonusBudget"), u"1000000"_s);
+    const BorrowingLimit limit =
+        std::get<BorrowingLimit>(FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"1000000"_s}));
+    EXPECT_EQ(In<QLabel>(borrowing, "notice")->text(),
+              u"ボーナス返済分は借入額の半分までのため、ボーナス時の返済額は %1 です。"_s.arg(
+                  Yen(limit.instalments.bonus.value())));
+    EXPECT_EQ(In<QLineEdit>(borrowing, "bonusPayment")->text(), Yen(limit.instalments.bonus.value()));
+}
+
 TEST_F(Tools, PrepaymentShowsTheRevisedScheduleAndWhatItSaves)
 {
     PrepaymentWindow* prepayment = OpenPrepayment();
     ASSERT_TRUE(prepayment);
     EXPECT_EQ(prepayment->parentWidget(), &window);
-    In<QSpinBox>(prepayment, "afterRow")->setValue(60);
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
     Type(In<QLineEdit>(prepayment, "amount"), u"1000000"_s);
     const CompletedSchedule& original = *form().scheduleActions().schedule();
     for (const bool lower : {false, true}) {
@@ -156,25 +213,51 @@ TEST_F(Tools, PrepaymentShowsTheRevisedScheduleAndWhatItSaves)
         EXPECT_EQ(In<QLabel>(prepayment, "interestSaved")->text(), Yen(expected.interestSaved));
         EXPECT_EQ(In<QLabel>(prepayment, "totals")->text(),
                   Yen(expected.totalBefore) + u" → "_s + Yen(expected.totalAfter));
+        ASSERT_EQ(expected.newInstalments.has_value(), lower);
         EXPECT_EQ(In<QLabel>(prepayment, "change")->text(),
-                  lower ? u"月 %1、ボーナス時 %2"_s.arg(Yen(expected.newMonthlyPayment.value()),
-                                                        Yen(expected.newBonusPayment.value()))
+                  lower ? u"月 %1、ボーナス時 %2"_s.arg(Yen(expected.newInstalments->monthly.value()),
+                                                        Yen(expected.newInstalments->bonus.value()))
                         : YearsAndMonths(expected.monthsCut));
-        EXPECT_EQ(In<QLabel>(prepayment, "lastPayment")->text(), expected.lastPaymentDate);
+        EXPECT_EQ(In<QLabel>(prepayment, "lastPayment")->text(), DateText(expected.revised.rows.last().date));
         EXPECT_TRUE(In<QLabel>(prepayment, "message")->text().startsWith(u"繰上返済：第60回"_s));
     }
-    EXPECT_EQ(In<QLabel>(prepayment, "afterRowDate")->text(), u"（%1）"_s.arg(original.rows[59].dateText));
+    EXPECT_EQ(In<QLabel>(prepayment, "afterRowDate")->text(), u"（%1）"_s.arg(DateText(original.rows[59].date)));
+}
+
+// A repayment of all that is left has nothing to lower: no new instalments.
+TEST_F(Tools, PrepaymentOfAllShowsNoNewInstalments)
+{
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
+    Type(In<QLineEdit>(prepayment, "amount"), u"99999999"_s);
+    In<QRadioButton>(prepayment, "lowerInstalment")->click();
+    EXPECT_FALSE(In<QLabel>(prepayment, "change")->text().startsWith(u"月"_s));
+    EXPECT_EQ(In<QLabel>(prepayment, "change")->text(), YearsAndMonths(421 - 60));
 }
 
 TEST_F(Tools, PrepaymentSaysWhyAndOffersNothingToSave)
 {
     PrepaymentWindow* prepayment = OpenPrepayment();
-    Type(In<QLineEdit>(prepayment, "amount"), u"0"_s);
-    EXPECT_EQ(In<QLabel>(prepayment, "message")->text(), u"繰上返済額は、1円以上で入力してください。"_s);
-    EXPECT_TRUE(prepayment->revisedView().text().isEmpty());
-    for (const char* button : {"saveCsv", "printRevised", "savePdfRevised"})
-        EXPECT_FALSE(In(prepayment, button)->isEnabled()) << button;
-    EXPECT_EQ(In<QSpinBox>(prepayment, "afterRow")->maximum(), 420) << "the last but one";
+    const std::pair<const char*, QString> cases[] = {
+        {"amount", u"0"_s},
+        {"afterRow", u"421"_s}, // typed as freely as any number: no silent 42
+        {"afterRow", u"1.5"_s},
+    };
+    const QString noSuchRow = u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s;
+    const QString messages[] = {u"繰上返済額は、1円以上で入力してください。"_s, noSuchRow,
+                                u"繰上返済する回は、半角の整数で入力してください。"_s};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
+        Type(In<QLineEdit>(prepayment, "amount"), u"1000000"_s);
+        Type(In<QLineEdit>(prepayment, cases[i].first), cases[i].second);
+        EXPECT_EQ(In<QLabel>(prepayment, "message")->text(), messages[i]);
+        EXPECT_EQ(In<QLineEdit>(prepayment, "afterRow")->text(),
+                  cases[i].first == std::string("afterRow") ? cases[i].second : u"60"_s);
+        EXPECT_TRUE(prepayment->revisedView().text().isEmpty());
+        for (const char* button : {"saveCsv", "printRevised", "savePdfRevised"})
+            EXPECT_FALSE(In(prepayment, button)->isEnabled()) << button;
+    }
 }
 
 // The CSV holds exactly the bytes hensai.csv would hold for the revised
@@ -183,7 +266,7 @@ TEST_F(Tools, PrepaymentSaysWhyAndOffersNothingToSave)
 TEST_F(Tools, PrepaymentSavesCsvAndPdf)
 {
     PrepaymentWindow* prepayment = OpenPrepayment();
-    In<QSpinBox>(prepayment, "afterRow")->setValue(60);
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
     EXPECT_EQ(prepayment->SuggestedCsvPath(), directory.filePath(u"繰上返済.csv"_s));
     QFile hensai(directory.filePath(u"hensai.csv"_s));
     ASSERT_TRUE(hensai.open(QIODevice::ReadOnly));
@@ -226,8 +309,8 @@ TEST_F(Tools, PrepaymentSavesCsvAndPdf)
     bool lineFound = false;
     for (const QList<QStringList>& page : pages)
         lineFound = lineFound
-            || page.contains(QStringList({u"繰上"_s, expected.revised.rows[60].dateText, u"1,000,000"_s, u"1,000,000"_s,
-                                          u"0"_s, u"11,217,268"_s}));
+            || page.contains(QStringList({u"繰上"_s, DateText(expected.revised.rows[60].date), u"1,000,000"_s,
+                                          u"1,000,000"_s, u"0"_s, u"11,217,268"_s}));
     EXPECT_TRUE(lineFound) << "the repayment's line";
 }
 
@@ -246,14 +329,136 @@ TEST_F(Tools, TheViewOffersARepaymentAfterTheLineClicked)
     ASSERT_TRUE(here);
     EXPECT_EQ(here->text(), u"この回で繰上返済…"_s);
     here->trigger();
-    PrepaymentWindow* prepayment = form().scheduleActions().prepaymentWindow();
+    PrepaymentWindow* prepayment = window.prepaymentWindow();
     ASSERT_TRUE(prepayment);
-    EXPECT_EQ(In<QSpinBox>(prepayment, "afterRow")->value(), 30);
+    EXPECT_EQ(In<QLineEdit>(prepayment, "afterRow")->text(), u"30"_s);
     const std::unique_ptr<QMenu> onTheLast(view->CreateContextMenu(421));
     EXPECT_FALSE(onTheLast->findChild<QAction*>(u"prepayHere"_s)) << "after the last payment";
-    // The revised view's own menu prints and draws, but offers no repayment on a repayment.
+    // The revised view's own menu prints, but offers no repayment on a repayment.
     const std::unique_ptr<QMenu> revised(prepayment->revisedView().CreateContextMenu(30));
     EXPECT_FALSE(revised->findChild<QAction*>(u"prepayHere"_s));
+    EXPECT_TRUE(prepayment->revisedView().actions().print->isEnabled());
+}
+
+// グラフ and 繰上返済 follow a new schedule; after 計算 they say that they
+// show the schedule that was, and offer nothing more for it.
+TEST_F(Tools, ChartAndPrepaymentFollowTheFormsSchedule)
+{
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    Action("chart")->trigger();
+    ChartWindow* chart = window.chartWindow();
+    ASSERT_TRUE(chart);
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"300"_s);
+    EXPECT_EQ(chart->data().years.size(), 36);
+
+    form().setText(Text3, u"20"_s);
+    Click("Command2"); // 20 years: 241 payments
+    const CompletedSchedule shorter = *form().scheduleActions().schedule();
+    EXPECT_EQ(chart->data().years.size(), YearsOf(shorter.rows).size());
+    EXPECT_EQ(In<QLineEdit>(prepayment, "afterRow")->text(), u"240"_s) << "the nearest there is";
+    EXPECT_EQ(prepayment->revisedView().text(),
+              std::get<Prepayment>(Prepay(shorter, {240, u"1000000"_s, PrepaymentKind::ShorterTerm})).text.text());
+    for (QWidget* tool : std::initializer_list<QWidget*>{chart, prepayment})
+        EXPECT_FALSE(In<QLabel>(tool, "notice")->isVisibleTo(tool));
+
+    Click("Command1");
+    for (QWidget* tool : std::initializer_list<QWidget*>{chart, prepayment}) {
+        const QLabel* notice = In<QLabel>(tool, "notice");
+        EXPECT_TRUE(notice->isVisibleTo(tool));
+        EXPECT_TRUE(notice->text().startsWith(u"この結果は、前の返済票のものです。"_s));
+    }
+    EXPECT_EQ(chart->data().years.size(), YearsOf(shorter.rows).size()) << "the old drawing stays";
+    for (const char* button : {"saveCsv", "printRevised", "savePdfRevised"})
+        EXPECT_FALSE(In(prepayment, button)->isEnabled()) << button;
+    EXPECT_FALSE(In(prepayment, "amount")->isEnabled());
+
+    Type(form().findChild<QLineEdit*>(Text3), u"30"_s);
+    Click("Command2");
+    EXPECT_FALSE(In<QLabel>(prepayment, "notice")->isVisibleTo(prepayment));
+    EXPECT_TRUE(In(prepayment, "saveCsv")->isEnabled());
+    EXPECT_EQ(In<QLineEdit>(prepayment, "afterRow")->text(), u"240"_s) << "kept where the new schedule has it";
+}
+
+// What the tool windows share.
+TEST_F(Tools, EachToolWindowIsAWindowOfTheMainWindowsThatEscapeCloses)
+{
+    Click("Command2");
+    Action("borrow")->trigger();
+    Action("chart")->trigger();
+    Action("prepay")->trigger();
+    const std::pair<QWidget*, QString> tools[] = {
+        {window.borrowingWindow(), u"借入可能額 - ヌモリカ"_s},
+        {window.chartWindow(), u"グラフ - ヌモリカ"_s},
+        {window.prepaymentWindow(), u"繰上返済 - ヌモリカ"_s},
+    };
+    for (const auto& [tool, title] : tools) {
+        SCOPED_TRACE(title.toStdString());
+        ASSERT_TRUE(tool);
+        EXPECT_EQ(tool->parentWidget(), &window);
+        EXPECT_TRUE(tool->isWindow());
+        EXPECT_EQ(tool->windowTitle(), title);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tool);
+        ASSERT_TRUE(accessible);
+        EXPECT_EQ(accessible->role(), QAccessible::Window);
+        EXPECT_EQ(accessible->text(QAccessible::Name), title);
+        // At 96 dpi on a 1280×720 screen, with a panel of 48 pixels and a title bar of 32.
+        EXPECT_LE(tool->width(), 1280);
+        EXPECT_LE(tool->height() + 32, 720 - 48);
+        EXPECT_LE(tool->minimumSizeHint().height() + 32, 720 - 48);
+
+        // Escape in the first field, or on the chart, goes up to the window.
+        QWidget* first = tool->findChild<QLineEdit*>();
+        QTest::keyClick(first ? first : tool, Qt::Key_Escape);
+        EXPECT_FALSE(tool->isVisible()) << "Escape";
+        tool->show();
+        QTest::mouseClick(In(tool, "close"), Qt::LeftButton);
+        EXPECT_FALSE(tool->isVisible()) << "閉じる";
+    }
+}
+
+// Each field is announced by its own label, not by its group's.
+TEST_F(Tools, EachToolFieldIsNamedByItsOwnLabel)
+{
+    Click("Command2");
+    Action("borrow")->trigger();
+    Action("prepay")->trigger();
+    const std::tuple<QWidget*, const char*, QString> fields[] = {
+        {window.prepaymentWindow(), "afterRow", u"繰上返済する回"_s},
+        {window.prepaymentWindow(), "amount", u"繰上返済額"_s},
+        {window.borrowingWindow(), "rate", u"年利（％）"_s},
+        {window.borrowingWindow(), "monthlyBudget", u"毎月の返済額"_s},
+        {window.borrowingWindow(), "loan", u"借入可能額"_s},
+    };
+    for (const auto& [tool, name, label] : fields) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(In(tool, name));
+        ASSERT_TRUE(field) << name;
+        EXPECT_EQ(field->text(QAccessible::Name), label) << name;
+    }
+}
+
+// Tab goes through each window's inputs in reading order.
+TEST_F(Tools, TabFollowsTheReadingOrder)
+{
+    Click("Command2");
+    Action("borrow")->trigger();
+    Action("prepay")->trigger();
+    const std::pair<QWidget*, std::vector<const char*>> orders[] = {
+        {window.borrowingWindow(), {"rate", "years", "months", "monthlyBudget", "bonusBudget"}},
+        {window.prepaymentWindow(), {"afterRow", "amount", "shorterTerm"}},
+    };
+    // Where Tab goes from a widget: the next one in the chain that takes it.
+    const auto next = [](QWidget* tool, QWidget* from) {
+        QWidget* widget = from->nextInFocusChain();
+        while (widget != from
+               && !((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(tool) && widget->isEnabled()
+                    && widget->window() == tool))
+            widget = widget->nextInFocusChain();
+        return widget;
+    };
+    for (const auto& [tool, order] : orders) {
+        for (size_t i = 0; i + 1 < order.size(); ++i)
+            EXPECT_EQ(next(tool, In(tool, order[i])), In(tool, order[i + 1])) << order[i];
+    }
 }
 
 } // namespace

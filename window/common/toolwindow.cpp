@@ -1,0 +1,71 @@
+#include "toolwindow.h"
+
+#include "fonts.h"
+#include "programname.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A plain QWidget is announced as an unnamed filler; a tool window is a
+// window, named by its title.
+QAccessibleInterface* AccessibleToolWindow(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView("ToolWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(const QString& name, const QString& tool, QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    [[maybe_unused]] static const bool accessibleWindow = (QAccessible::installFactory(AccessibleToolWindow), true);
+    setObjectName(name);
+    setWindowTitle(ToolTitle(tool));
+    UseWindowFont(*this);
+}
+
+// As a dialog does: an Escape that no field took closes the window.
+void ToolWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ToolWindow::ShowInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QPushButton* ToolWindow::CreateCloseButton()
+{
+    auto* button = new QPushButton(QStringLiteral("閉じる"));
+    button->setObjectName(QStringLiteral("close"));
+    connect(button, &QPushButton::clicked, this, &QWidget::close);
+    return button;
+}
+
+QLabel* ToolWindow::CreateNotice(const QString& name)
+{
+    auto* notice = new QLabel;
+    notice->setObjectName(name);
+    notice->setWordWrap(true);
+    notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notice->hide();
+    return notice;
+}
+
+void SetNotice(QLabel& notice, const QString& text)
+{
+    notice.setText(text);
+    notice.setVisible(!text.isEmpty());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// What the program's tool windows share: a window of the main window's own,
+// titled "<tool> - ヌモリカ" and announced to a screen reader as a window
+// of that title, in the program's window font. Escape and its 閉じる
+// button close it; a line under its inputs says what the window has to say.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ToolWindow(const QString& name, const QString& tool, QWidget* owner);
+
+    // Shows the window in front, where the user looks.
+    void ShowInFront();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The 閉じる button, for the window's row of buttons.
+    QPushButton* CreateCloseButton();
+    // The line that says what the window has to say; hidden while it is
+    // empty.
+    QLabel* CreateNotice(const QString& name = QStringLiteral("notice"));
+};
+
+// Sets the notice's line, showing it or hiding it.
+void SetNotice(QLabel& notice, const QString& text);
