@@ -72,9 +72,9 @@ TEST(LoanCalculation, GivesWhatTheCommandWritesForAnyLoan)
 TEST(LoanCalculation, FailsWhereTheCommandFails)
 {
     const LoanInputs failing[] = {
-        {1.75, 0, 0, 13700000, 200000},            // no term
-        {1.75, 35, 0, 1.7e308, 0},                 // an instalment past the largest number
-        {1e308, 35, 0, 13700000, 200000},          // a rate whose powers overflow
+        {1.75, 0, 0, 13700000, 200000},   // no term
+        {1.75, 35, 0, 1.7e308, 0},        // an instalment past the largest number
+        {1e308, 35, 0, 13700000, 200000}, // a rate whose powers overflow
     };
     for (const LoanInputs& inputs : failing) {
         EXPECT_FALSE(CalculateLoan(inputs));

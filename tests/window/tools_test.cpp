@@ -306,11 +306,11 @@ TEST_F(Tools, PrepaymentSavesCsvAndPdf)
     };
     EXPECT_EQ(valueOf(u"返済回数"_s), u"383回"_s) << "the loop's payments, without the repayment";
     EXPECT_EQ(valueOf(u"借入金額"_s), u"13,700,000円"_s);
+    const QStringList repaymentLine = {
+        u"繰上"_s, DateText(expected.revised.rows[60].date), u"1,000,000"_s, u"1,000,000"_s, u"0"_s, u"11,217,268"_s};
     bool lineFound = false;
     for (const QList<QStringList>& page : pages)
-        lineFound = lineFound
-            || page.contains(QStringList({u"繰上"_s, DateText(expected.revised.rows[60].date), u"1,000,000"_s,
-                                          u"1,000,000"_s, u"0"_s, u"11,217,268"_s}));
+        lineFound = lineFound || page.contains(repaymentLine);
     EXPECT_TRUE(lineFound) << "the repayment's line";
 }
 

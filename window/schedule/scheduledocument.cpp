@@ -106,11 +106,9 @@ QString DateInJapanese(const Date& date)
 }
 
 // An amount as the loan had it, and as it is after a repayment changed it.
-QString Changed(Number before, std::optional<Number> after)
+QString Changed(double before, double after)
 {
-    if (!after || *after == before)
-        return Yen(before.value());
-    return Yen(before.value()) + QStringLiteral(" → ") + Yen(after->value());
+    return after == before ? Yen(before) : Yen(before) + QStringLiteral(" → ") + Yen(after);
 }
 
 bool HasBonus(const CompletedSchedule& schedule)
@@ -123,13 +121,10 @@ bool HasBonus(const CompletedSchedule& schedule)
 QList<std::pair<QString, QString>> TermLines(const CompletedSchedule& schedule)
 {
     const CalculatedLoan& loan = schedule.loan;
-    const std::optional<Instalments> changed =
-        schedule.changed ? std::optional(schedule.changed->instalments) : std::nullopt;
-    const auto after = [&](Number Instalments::*part) {
-        return changed ? std::optional<Number>((*changed).*part) : std::nullopt;
-    };
-    const std::optional<Number> newAnnual =
-        changed ? std::optional<Number>(changed->monthly.value() * 12 + changed->bonus.value() * 2) : std::nullopt;
+    const Instalments old = loan.instalments;
+    const Instalments now = schedule.changed ? schedule.changed->instalments : old;
+    const double annualNow =
+        schedule.changed ? now.monthly.value() * 12 + now.bonus.value() * 2 : loan.annualTotal.value();
     return {
         {QStringLiteral("借入金額"), Yen(loan.inputs.loanAmount.value())},
         {QStringLiteral("うちボーナス返済分"), Yen(loan.inputs.bonusPortion.value())},
@@ -137,10 +132,10 @@ QList<std::pair<QString, QString>> TermLines(const CompletedSchedule& schedule)
         {QStringLiteral("返済期間"), Term(loan.inputs)},
         {QStringLiteral("返済回数"), Grouped(double(PaymentCount(schedule.rows))) + QStringLiteral("回")},
         {QStringLiteral("初回返済日"), DateInJapanese(schedule.firstPayment)},
-        {QStringLiteral("毎月の返済額"), Changed(loan.instalments.monthly, after(&Instalments::monthly))},
-        {QStringLiteral("ボーナス時の返済額"), Changed(loan.instalments.bonus, after(&Instalments::bonus))},
+        {QStringLiteral("毎月の返済額"), Changed(old.monthly.value(), now.monthly.value())},
+        {QStringLiteral("ボーナス時の返済額"), Changed(old.bonus.value(), now.bonus.value())},
         {QStringLiteral("ボーナス返済月"), HasBonus(schedule) ? QStringLiteral("6月・12月") : QStringLiteral("なし")},
-        {QStringLiteral("年間返済額"), Changed(loan.annualTotal, newAnnual)},
+        {QStringLiteral("年間返済額"), Changed(loan.annualTotal.value(), annualNow)},
         {QStringLiteral("総返済額"), Yen(schedule.totals.payment)},
         {QStringLiteral("利息の合計"), Yen(schedule.totals.interest)},
     };
