@@ -1,8 +1,10 @@
+#include "borrowinglimit.h"
 #include "calculation.h"
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "plainschedule.h"
+#include "prepayment.h"
 #include "schedulecommand.h"
 #include "scheduletext.h"
 
@@ -66,5 +68,25 @@ void BM_ShowSchedule1000(benchmark::State& state)
         ShowSchedule(form, {directory.path()});
 }
 BENCHMARK(BM_ShowSchedule1000)->Unit(benchmark::kMicrosecond);
+
+// What each keystroke in 借入可能額 computes: the search through 計算 on
+// values.
+void BM_BorrowingLimit(benchmark::State& state)
+{
+    const BorrowingInputs inputs{u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"50000"_s};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindBorrowingLimit(inputs).index());
+}
+BENCHMARK(BM_BorrowingLimit)->Unit(benchmark::kMicrosecond);
+
+// And in 繰上返済: the revised schedule of a 返済額軽減型 repayment.
+void BM_PrepayLowerInstalment(benchmark::State& state)
+{
+    MemoryFieldStore form = FormWith(DesignedLoan);
+    const CompletedSchedule schedule = MakeSchedule(form).value().completed;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Prepay(schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment}).index());
+}
+BENCHMARK(BM_PrepayLowerInstalment)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -14,9 +14,11 @@ struct WindowValues {
     Date paymentDate{}; // unassigned: no valid date
 };
 
-// What the repayment logic sees of the window: field texts by field name
-// (see fieldnames.h) and the values it keeps there. The window implements it
-// over its widgets; tests use MemoryFieldStore.
+// What the form's two commands see of the form: field texts by field name
+// (see fieldnames.h) and the values they keep there. Form1 implements it
+// over its widgets; a command runs on a MemoryFieldStore copy of it, and so
+// do the tests. All else takes and gives values: what 計算 computed
+// (CalculatedLoan) and the schedule it leads to (CompletedSchedule).
 class FieldStore {
 public:
     virtual ~FieldStore() = default;

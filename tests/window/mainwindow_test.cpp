@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,13 +39,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     QMenu* Menu(const char* name) { return window.findChild<QMenu*>(QString::fromLatin1(name)); }
-    static QStringList Texts(const QMenu* menu)
-    {
-        QStringList texts;
-        for (const QAction* action : menu->actions())
-            texts.append(action->isSeparator() ? u"-"_s : action->text());
-        return texts;
-    }
     // Each entry of the menu bar that stands for one of the view's, by name,
     // with whether it is enabled; and the same for the view's own menu.
     QList<std::pair<QString, bool>> BarEntries()
@@ -96,24 +90,31 @@ TEST_F(MenuBar, TheFormIsAsDesignedUnderTheBar)
     EXPECT_EQ(window.windowTitle(), u"ヌモリカ"_s);
 }
 
-TEST_F(MenuBar, MenusAreJapaneseWithTheStandardShortcuts)
+// Every menu opens from the keyboard by its own letter; the entries with a
+// platform's standard key have it, and no key does two things.
+TEST_F(MenuBar, MenusAndEntriesAreReachedFromTheKeyboard)
 {
-    QStringList bar;
-    for (const QAction* action : window.menuBar()->actions())
-        bar.append(action->text());
-    EXPECT_EQ(bar, (QStringList{u"ファイル(&F)"_s, u"表示(&V)"_s, u"ツール(&T)"_s, u"ヘルプ(&H)"_s}));
-    EXPECT_EQ(Texts(Menu("fileMenu")),
-              (QStringList{u"hensai.csv を開く"_s, u"保存先のフォルダーを開く"_s, u"-"_s, u"印刷…"_s, u"PDF に保存…"_s,
-                           u"-"_s, u"終了(&X)"_s}));
-    EXPECT_EQ(Texts(Menu("viewMenu")), QStringList{u"グラフ…"_s});
-    EXPECT_EQ(Texts(Menu("helpMenu")), QStringList{u"ヌモリカについて(&A)…"_s});
-    const QAction* print = window.findChild<QAction*>(u"print"_s);
-    EXPECT_EQ(print->shortcut(), QKeySequence(QKeySequence::Print));
+    const auto mnemonic = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
+    };
+    QSet<QChar> letters;
+    for (const QAction* action : window.menuBar()->actions()) {
+        const QChar letter = mnemonic(action->text());
+        EXPECT_FALSE(letter.isNull()) << action->text().toStdString();
+        EXPECT_FALSE(letters.contains(letter)) << action->text().toStdString();
+        letters.insert(letter);
+    }
+    EXPECT_EQ(letters.size(), window.menuBar()->actions().size());
+    EXPECT_EQ(window.findChild<QAction*>(u"print"_s)->shortcut(), QKeySequence(QKeySequence::Print));
     EXPECT_EQ(window.findChild<QAction*>(u"quit"_s)->shortcut(), QKeySequence(QKeySequence::Quit));
-#ifndef Q_OS_WIN
-    EXPECT_EQ(print->shortcut(), QKeySequence(u"Ctrl+P"_s));
-    EXPECT_EQ(window.findChild<QAction*>(u"quit"_s)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
-#endif
+    QSet<QKeySequence> keys;
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(keys.contains(action->shortcut())) << action->text().toStdString();
+        keys.insert(action->shortcut());
+    }
 }
 
 // The bar's entries are the view's, enabled exactly as they are, after each
@@ -148,12 +149,16 @@ TEST_F(MenuBar, CtrlQAndTheQuitEntryCloseIt)
     EXPECT_FALSE(window.isVisible());
 }
 
+// The About box names this build's version and Qt's, and links the
+// publisher the form names to the address its name and banner open.
 TEST(About, GivesTheVersionLicencePublisherAndQt)
 {
     const QString text = MainWindow::AboutText();
-    EXPECT_TRUE(text.contains(u"ヌモリカ</b> バージョン 1.0"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"MIT ライセンス"_s));
-    EXPECT_TRUE(text.contains(u"ズイレム<br><a href=\"%1\">%1</a>"_s.arg(PublisherUrl))) << text.toStdString();
+    Form1 form{QStringList{}};
+    const QString publisher = form.findChild<QWidget*>(u"Label7"_s)->property("text").toString();
+    EXPECT_TRUE(text.contains(ProgramVersion)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"MIT"_s)) << "the licence LICENSE gives";
+    EXPECT_TRUE(text.contains(u"%1<br><a href=\"%2\">%2</a>"_s.arg(publisher, PublisherUrl))) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Qt "_s + QString::fromLatin1(qVersion())));
 }
 

@@ -17,9 +17,10 @@ struct ControlDesign;
 
 // The program's form: the loan's inputs, the results, the first
 // payment date, the two commands, the schedule view and the publisher's link.
-// Its fields are the logic's only store of inputs and results: a command
-// runs on a copy of their texts and kept values, and the window then shows
-// what the command changed.
+// A command runs on a copy of its fields' texts and kept values, and the
+// form then shows what the command changed; what the command computed goes
+// on as values: lastCalculation(), and the schedule that scheduleActions()
+// holds.
 class Form1 : public QWidget, public FieldStore {
     Q_OBJECT
 
