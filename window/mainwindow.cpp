@@ -63,10 +63,13 @@ MainWindow::MainWindow(const QStringList& scheduleFolders, QWidget* parent)
     connect(&actions, &ScheduleActions::chartRequested, this, &MainWindow::ShowChart);
     connect(&actions, &ScheduleActions::prepaymentRequested, this, &MainWindow::ShowPrepayment);
     // The form's client area stays as designed, whatever height the bars
-    // take once the style has laid them out; they add their heights.
+    // take once the style has laid them out; they add their heights. The
+    // status bar is as tall as the menu bar, one line of the same font, so
+    // that the form sits halfway down what the bars take.
     form_->setMinimumSize(form_->size());
-    resize(form_->width(),
-           form_->height() + menuBar()->heightForWidth(form_->width()) + statusBar()->sizeHint().height());
+    const int bar = menuBar()->heightForWidth(form_->width());
+    statusBar()->setFixedHeight(bar);
+    resize(form_->width(), form_->height() + 2 * bar);
 }
 
 void MainWindow::AddFileMenu()

@@ -34,10 +34,10 @@ done
 [ -n "$window" ] || { echo "no window named ヌモリカ" >&2; kill "$program"; exit 1; }
 sleep 1
 # Buttons by their designed places in the form, which is 392 pixels high at
-# 96 dpi and sits under the menu bar, whatever height the bar takes: 計算,
-# then 返済票表示→.
+# 96 dpi and sits between the menu bar and the status bar, two bars of one
+# height whatever height the style gives them: 計算, then 返済票表示→.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-bar=$((HEIGHT - 392))
+bar=$(((HEIGHT - 392) / 2))
 xdotool mousemove --window "$window" 128 $((bar + 136)) click 1
 sleep 1
 xdotool mousemove --window "$window" 292 $((bar + 176)) click 1

@@ -78,6 +78,8 @@ TEST_F(MenuBar, TheFormIsAsDesignedUnderTheBar)
     EXPECT_EQ(inside.pos(), QPoint(0, window.menuBar()->height()));
     EXPECT_EQ(window.size(),
               QSize(alone.width(), alone.height() + window.menuBar()->height() + window.statusBar()->height()));
+    // Where the smoke test looks for the buttons: halfway down the bars.
+    EXPECT_EQ(window.statusBar()->height(), window.menuBar()->height());
     const QList<QWidget*> controls = alone.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_GT(controls.size(), 20);
     for (const QWidget* control : controls) {
