@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QSet>
 #include <QTest>
@@ -54,6 +55,31 @@ TEST(ChartWindow, DrawsTheScheduleInTheSystemsPalette)
         EXPECT_GT(seen.size(), 20) << "next to blank";
         EXPECT_EQ(colors.principal.lightness() > colors.background.lightness(), dark);
     }
+}
+
+// A year whose balance grew repaid a negative principal: its bar goes below
+// the axis, where the interest, stacked from the axis up, leaves it seen.
+TEST(ChartWindow, DrawsANegativePrincipalBelowTheAxis)
+{
+    ChartData grown{1000000, {}};
+    for (int year = 1; year <= 10; ++year)
+        grown.years.append({year, -100000, 300000, 1000000 + year * 100000.0});
+    QImage image(600, 240, QImage::Format_RGB32);
+    const ChartColors colors = PaperChartColors();
+    QPainter painter(&image);
+    PaintScheduleChart(painter, QRectF(image.rect()), grown, colors, QFont(), 1);
+    painter.end();
+    int lowestInterest = -1, lowestPrincipal = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colors.interest)
+                lowestInterest = y;
+            if (image.pixelColor(x, y) == colors.principal)
+                lowestPrincipal = y;
+        }
+    }
+    ASSERT_GE(lowestInterest, 0);
+    EXPECT_GT(lowestPrincipal, lowestInterest) << "the principal's bars below the interest's";
 }
 
 } // namespace

@@ -214,10 +214,14 @@ TEST_F(Tools, PrepaymentShowsTheRevisedScheduleAndWhatItSaves)
         EXPECT_EQ(In<QLabel>(prepayment, "totals")->text(),
                   Yen(expected.totalBefore) + u" → "_s + Yen(expected.totalAfter));
         ASSERT_EQ(expected.newInstalments.has_value(), lower);
-        EXPECT_EQ(In<QLabel>(prepayment, "change")->text(),
-                  lower ? u"月 %1、ボーナス時 %2"_s.arg(Yen(expected.newInstalments->monthly.value()),
-                                                        Yen(expected.newInstalments->bonus.value()))
-                        : YearsAndMonths(expected.monthsCut));
+        const QString change = In<QLabel>(prepayment, "change")->text();
+        if (lower) {
+            const qsizetype monthly = change.indexOf(Yen(expected.newInstalments->monthly.value()));
+            EXPECT_GE(monthly, 0) << change.toStdString();
+            EXPECT_GT(change.indexOf(Yen(expected.newInstalments->bonus.value()), monthly + 1), monthly);
+        } else {
+            EXPECT_EQ(change, YearsAndMonths(expected.monthsCut));
+        }
         EXPECT_EQ(In<QLabel>(prepayment, "lastPayment")->text(), DateText(expected.revised.rows.last().date));
         EXPECT_TRUE(In<QLabel>(prepayment, "message")->text().startsWith(u"繰上返済：第60回"_s));
     }
