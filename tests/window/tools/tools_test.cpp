@@ -239,6 +239,26 @@ TEST_F(Tools, PrepaymentOfAllShowsNoNewInstalments)
     EXPECT_EQ(In<QLabel>(prepayment, "change")->text(), YearsAndMonths(421 - 60));
 }
 
+// Where 返済額軽減型 cannot lower the instalments without ending later or
+// costing more, the window says so in one line and shows the result.
+TEST_F(Tools, PrepaymentSaysWhenItCannotLowerTheInstalments)
+{
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    In<QRadioButton>(prepayment, "lowerInstalment")->click();
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"419"_s);
+    Type(In<QLineEdit>(prepayment, "amount"), u"500"_s);
+    const Prepayment expected = std::get<Prepayment>(
+        Prepay(*form().scheduleActions().schedule(), {419, u"500"_s, PrepaymentKind::LowerInstalment}));
+    ASSERT_FALSE(expected.notice.isEmpty());
+    const QLabel* notice = In<QLabel>(prepayment, "notice");
+    EXPECT_TRUE(notice->isVisibleTo(prepayment));
+    EXPECT_EQ(notice->text(), expected.notice);
+    EXPECT_EQ(prepayment->revisedView().text(), expected.text.text());
+    EXPECT_TRUE(In(prepayment, "saveCsv")->isEnabled());
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
+    EXPECT_FALSE(notice->isVisibleTo(prepayment)) << "gone where it can";
+}
+
 TEST_F(Tools, PrepaymentSaysWhyAndOffersNothingToSave)
 {
     PrepaymentWindow* prepayment = OpenPrepayment();
