@@ -310,6 +310,10 @@ TEST_F(PrintedDocument, AmountsAreRightAlignedInTheirColumns)
         rows += IsRow(words);
         for (qsizetype column = 0; column < line.size(); ++column)
             rights[column].append(line[column].right);
+        // Apart, each in its column, across the width between the margins.
+        for (qsizetype column = 1; column < line.size(); ++column)
+            EXPECT_GT(line[column].left - line[column - 1].right, 2.0) << words.join(u' ').toStdString();
+        EXPECT_GT(line.last().right - line.first().left, 400) << words.join(u' ').toStdString();
     }
     EXPECT_GT(rows, 40);
     for (const qsizetype column : {0, 2, 3, 4, 5}) {
