@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QtGlobal>
+
+// One loan of 返済プラン比較, as its window holds it: amounts in whole yen,
+// rates in thousandths of a percent (1.475 % is 1475), so that every
+// interest is worked out in integers.
+
+enum class RepaymentMethod {
+    EqualInstalments, // 元利均等
+    EqualPrincipal,   // 元金均等
+};
+
+enum class RateType {
+    Fixed,       // 全期間固定
+    FixedPeriod, // 固定期間選択
+    Variable,    // 変動
+};
+
+enum class RateScenario {
+    Unchanged, // 据え置き
+    Steps,     // S年目から Z 年ごとに +D %、上限 C %
+    Table,     // (S年目から, rate) の表
+};
+
+struct RateFrom {
+    int fromYear = 1;
+    int rate = 0;
+    bool operator==(const RateFrom&) const = default;
+};
+
+struct PlanRates {
+    RateType type = RateType::Fixed;
+    // 全期間固定's rate, the fixed period's, or 変動's first.
+    int first = 0;
+    // 固定期間選択: the years at `first`, then `after`.
+    int fixedYears = 10;
+    int after = 0;
+    // 変動's scenario.
+    RateScenario scenario = RateScenario::Unchanged;
+    int stepFromYear = 6;
+    int stepEveryYears = 1;
+    int stepRise = 0;
+    int stepCap = 0;
+    QList<RateFrom> table;
+    // 5年ルール and 125%ルール, for 変動 with 元利均等.
+    bool fiveYearRule = true;
+    bool operator==(const PlanRates&) const = default;
+};
+
+enum class RepaymentTiming {
+    AfterPayment, // after payment k
+    InMonth,      // after the payment dated in a month
+    Recurring,    // every P years from S年目 to E年目
+};
+
+enum class RepaymentEffect {
+    ShortenTerm,      // 期間短縮型
+    LowerInstalments, // 返済額軽減型
+};
+
+struct PlannedRepayment {
+    RepaymentTiming timing = RepaymentTiming::AfterPayment;
+    int afterPayment = 1;
+    int year = 0;
+    int month = 0;
+    int everyYears = 1;
+    int fromYear = 1;
+    int toYear = 1;
+    qint64 amount = 0;
+    RepaymentEffect effect = RepaymentEffect::ShortenTerm;
+    bool operator==(const PlannedRepayment&) const = default;
+};
+
+struct PlanCosts {
+    // 事務手数料: a percentage of the loan (thousandths of a percent), or yen.
+    bool feeAsPercent = true;
+    int feePercent = 0;
+    qint64 feeYen = 0;
+    qint64 guarantee = 0; // 保証料
+    qint64 other = 0;     // その他
+    bool operator==(const PlanCosts&) const = default;
+};
+
+struct Plan {
+    qint64 loan = 0;
+    qint64 bonusPart = 0;
+    // The first of the two bonus months, 1-6; the second is six later.
+    int bonusMonth = 6;
+    int years = 35;
+    int months = 0;
+    QDate firstPayment;
+    RepaymentMethod method = RepaymentMethod::EqualInstalments;
+    PlanRates rates;
+    QList<PlannedRepayment> repayments;
+    PlanCosts costs;
+    bool operator==(const Plan&) const = default;
+
+    int Payments() const { return 12 * years + months; }
+};
+
+// The largest amount and rate a plan takes: with them every product the
+// rules form stays inside 64 bits.
+inline constexpr qint64 kLargestPlanAmount = 999'999'999'999;
+inline constexpr int kLargestPlanRate = 100'000;
+inline constexpr int kLargestPlanPayments = 600;

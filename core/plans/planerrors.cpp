@@ -1,0 +1,138 @@
+#include "planerrors.h"
+
+#include "yen.h"
+
+namespace {
+
+bool IsAmount(qint64 amount)
+{
+    return amount >= 0 && amount <= kLargestPlanAmount;
+}
+
+bool IsRate(int rate)
+{
+    return rate >= 0 && rate <= kLargestPlanRate;
+}
+
+bool IsYear(int year)
+{
+    return year >= 1 && year <= 50;
+}
+
+int BonusPayments(const Plan& plan)
+{
+    int count = 0;
+    for (int n = 1; n <= plan.Payments(); ++n) {
+        const int month = plan.firstPayment.addMonths(n - 1).month();
+        count += month == plan.bonusMonth || month == plan.bonusMonth + 6;
+    }
+    return count;
+}
+
+void CheckLoan(const Plan& plan, QStringList& errors)
+{
+    if (plan.loan < 1 || plan.loan > kLargestPlanAmount)
+        errors << QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+    else if (plan.bonusPart < 0 || plan.bonusPart * 2 > plan.loan)
+        errors << QStringLiteral("うちボーナス返済分は、0円から借入額の半分までで入れてください。");
+    if (plan.bonusMonth < 1 || plan.bonusMonth > 6)
+        errors << QStringLiteral("ボーナス月は、1月・7月から6月・12月までの組から選んでください。");
+}
+
+void CheckTerm(const Plan& plan, QStringList& errors)
+{
+    if (plan.years < 0 || plan.years > 50 || plan.months < 0 || plan.months > 11 || plan.Payments() < 1 ||
+        plan.Payments() > kLargestPlanPayments) {
+        errors << QStringLiteral("返済期間は、0〜50年と0〜11ヶ月で、1回から600回までにしてください。");
+        return;
+    }
+    if (!plan.firstPayment.isValid() || !plan.firstPayment.addMonths(plan.Payments() - 1).isValid())
+        errors << QStringLiteral("初回返済日は、あり得る日付で入れてください。");
+    else if (plan.bonusPart > 0 && BonusPayments(plan) == 0)
+        errors << QStringLiteral("返済期間にボーナス月の返済が一度もないため、うちボーナス返済分は0円にしてください。");
+}
+
+void CheckRates(const PlanRates& rates, QStringList& errors)
+{
+    const QString range = QStringLiteral("は、0%から100%までで入れてください。");
+    if (!IsRate(rates.first))
+        errors << (rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利")) + range;
+    if (rates.type == RateType::FixedPeriod) {
+        if (!IsYear(rates.fixedYears))
+            errors << QStringLiteral("固定期間は、1年から50年までで入れてください。");
+        if (!IsRate(rates.after))
+            errors << QStringLiteral("固定期間後の金利") + range;
+    }
+    if (rates.type != RateType::Variable)
+        return;
+    if (rates.scenario == RateScenario::Steps) {
+        if (!IsYear(rates.stepFromYear) || !IsYear(rates.stepEveryYears))
+            errors << QStringLiteral("金利の上がり方の年は、1年から50年までで入れてください。");
+        if (!IsRate(rates.stepRise))
+            errors << QStringLiteral("金利の上げ幅") + range;
+        if (!IsRate(rates.stepCap))
+            errors << QStringLiteral("金利の上限") + range;
+    }
+    if (rates.scenario == RateScenario::Table)
+        for (const RateFrom& change : rates.table)
+            if (!IsYear(change.fromYear) || !IsRate(change.rate)) {
+                errors << QStringLiteral("金利の表は、1〜50年目と、0%から100%までの金利で入れてください。");
+                break;
+            }
+}
+
+// The payment a one-off repayment follows.
+int AfterPaymentOf(const Plan& plan, const PlannedRepayment& r)
+{
+    if (r.timing == RepaymentTiming::AfterPayment)
+        return r.afterPayment;
+    return (r.year - plan.firstPayment.year()) * 12 + r.month - plan.firstPayment.month() + 1;
+}
+
+void CheckRepayments(const Plan& plan, QStringList& errors)
+{
+    const int payments = plan.Payments();
+    for (qsizetype i = 0; i < plan.repayments.size(); ++i) {
+        const PlannedRepayment& r = plan.repayments[i];
+        const QString name = QStringLiteral("繰上返済%1").arg(i + 1);
+        if (r.amount < 1 || r.amount > kLargestPlanAmount)
+            errors << name + QStringLiteral("の金額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+        if (r.timing == RepaymentTiming::Recurring) {
+            if (!IsYear(r.fromYear) || !IsYear(r.toYear) || !IsYear(r.everyYears) || r.toYear < r.fromYear)
+                errors << name + QStringLiteral("の年は、1年目から50年目まで、始めの年から終わりの年の順で入れてください。");
+            continue;
+        }
+        if (r.timing == RepaymentTiming::InMonth && (r.month < 1 || r.month > 12 || !plan.firstPayment.isValid())) {
+            errors << name + QStringLiteral("の年月は、あり得る年月で入れてください。");
+            continue;
+        }
+        const int after = AfterPaymentOf(plan, r);
+        if (after < 1 || after >= payments)
+            errors << name + QStringLiteral("は、第1回から第%1回までの返済の後にしてください。").arg(payments - 1);
+    }
+}
+
+void CheckCosts(const PlanCosts& costs, QStringList& errors)
+{
+    if (costs.feeAsPercent ? !IsRate(costs.feePercent) : !IsAmount(costs.feeYen))
+        errors << (costs.feeAsPercent ? QStringLiteral("事務手数料は、0%から100%までで入れてください。")
+                                      : QStringLiteral("事務手数料は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount))));
+    if (!IsAmount(costs.guarantee))
+        errors << QStringLiteral("保証料は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+    if (!IsAmount(costs.other))
+        errors << QStringLiteral("その他の費用は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+}
+
+} // namespace
+
+QStringList PlanErrors(const Plan& plan)
+{
+    QStringList errors;
+    CheckLoan(plan, errors);
+    CheckTerm(plan, errors);
+    CheckRates(plan.rates, errors);
+    if (errors.isEmpty())
+        CheckRepayments(plan, errors);
+    CheckCosts(plan.costs, errors);
+    return errors;
+}

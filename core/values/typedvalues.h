@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// Values as Japanese users type them into the tool windows, full-width
+// forms and spaces around them allowed. Nothing for anything else: a sign,
+// an unknown letter, a fraction of a yen, a number too large.
+
+// Yen: "35000000", "35,000,000", "3500万", "3,500万円", "3億5000万",
+// "1.5億", "６万". Up to 999,999,999,999.
+std::optional<qint64> ParseYen(const QString& text);
+
+// A percentage with at most three decimals, in thousandths of a percent:
+// "1.475" and "１．４７５％" give 1475. Up to 100 %.
+std::optional<int> ParsePercent(const QString& text);
+
+// A whole number from 0 up to `largest`.
+std::optional<int> ParseCount(const QString& text, int largest);
