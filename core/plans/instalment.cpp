@@ -33,8 +33,8 @@ public:
         Natural result = *this;
         std::int64_t borrow = 0;
         for (std::size_t i = 0; i < result.digits_.size(); ++i) {
-            std::int64_t digit = std::int64_t(result.digits_[i]) - borrow -
-                                 (i < other.digits_.size() ? std::int64_t(other.digits_[i]) : 0);
+            std::int64_t digit = std::int64_t(result.digits_[i]) - borrow
+                - (i < other.digits_.size() ? std::int64_t(other.digits_[i]) : 0);
             borrow = digit < 0 ? 1 : 0;
             result.digits_[i] = std::uint32_t(digit + (borrow << 32));
         }

@@ -32,7 +32,8 @@ int BonusPayments(const Plan& plan)
 void CheckLoan(const Plan& plan, QStringList& errors)
 {
     if (plan.loan < 1 || plan.loan > kLargestPlanAmount)
-        errors << QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+        errors
+            << QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
     else if (plan.bonusPart < 0 || plan.bonusPart * 2 > plan.loan)
         errors << QStringLiteral("うちボーナス返済分は、0円から借入額の半分までで入れてください。");
     if (plan.bonusMonth < 1 || plan.bonusMonth > 6)
@@ -41,8 +42,8 @@ void CheckLoan(const Plan& plan, QStringList& errors)
 
 void CheckTerm(const Plan& plan, QStringList& errors)
 {
-    if (plan.years < 0 || plan.years > 50 || plan.months < 0 || plan.months > 11 || plan.Payments() < 1 ||
-        plan.Payments() > kLargestPlanPayments) {
+    if (plan.years < 0 || plan.years > 50 || plan.months < 0 || plan.months > 11 || plan.Payments() < 1
+        || plan.Payments() > kLargestPlanPayments) {
         errors << QStringLiteral("返済期間は、0〜50年と0〜11ヶ月で、1回から600回までにしてください。");
         return;
     }
@@ -96,10 +97,13 @@ void CheckRepayments(const Plan& plan, QStringList& errors)
         const PlannedRepayment& r = plan.repayments[i];
         const QString name = QStringLiteral("繰上返済%1").arg(i + 1);
         if (r.amount < 1 || r.amount > kLargestPlanAmount)
-            errors << name + QStringLiteral("の金額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+            errors << name
+                    + QStringLiteral("の金額は、1円から%1円までで入れてください。")
+                          .arg(Grouped(double(kLargestPlanAmount)));
         if (r.timing == RepaymentTiming::Recurring) {
             if (!IsYear(r.fromYear) || !IsYear(r.toYear) || !IsYear(r.everyYears) || r.toYear < r.fromYear)
-                errors << name + QStringLiteral("の年は、1年目から50年目まで、始めの年から終わりの年の順で入れてください。");
+                errors << name
+                        + QStringLiteral("の年は、1年目から50年目まで、始めの年から終わりの年の順で入れてください。");
             continue;
         }
         if (r.timing == RepaymentTiming::InMonth && (r.month < 1 || r.month > 12 || !plan.firstPayment.isValid())) {
@@ -116,11 +120,14 @@ void CheckCosts(const PlanCosts& costs, QStringList& errors)
 {
     if (costs.feeAsPercent ? !IsRate(costs.feePercent) : !IsAmount(costs.feeYen))
         errors << (costs.feeAsPercent ? QStringLiteral("事務手数料は、0%から100%までで入れてください。")
-                                      : QStringLiteral("事務手数料は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount))));
+                                      : QStringLiteral("事務手数料は、0円から%1円までで入れてください。")
+                                            .arg(Grouped(double(kLargestPlanAmount))));
     if (!IsAmount(costs.guarantee))
-        errors << QStringLiteral("保証料は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+        errors
+            << QStringLiteral("保証料は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
     if (!IsAmount(costs.other))
-        errors << QStringLiteral("その他の費用は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+        errors << QStringLiteral("その他の費用は、0円から%1円までで入れてください。")
+                      .arg(Grouped(double(kLargestPlanAmount)));
 }
 
 } // namespace

@@ -39,18 +39,13 @@ int TabledRate(const PlanRates& rates, int n)
 int RateAt(const PlanRates& rates, int n)
 {
     switch (rates.type) {
-    case RateType::Fixed:
-        return rates.first;
-    case RateType::FixedPeriod:
-        return n <= 12 * rates.fixedYears ? rates.first : rates.after;
+    case RateType::Fixed: return rates.first;
+    case RateType::FixedPeriod: return n <= 12 * rates.fixedYears ? rates.first : rates.after;
     case RateType::Variable:
         switch (rates.scenario) {
-        case RateScenario::Unchanged:
-            return rates.first;
-        case RateScenario::Steps:
-            return SteppedRate(rates, n);
-        case RateScenario::Table:
-            return TabledRate(rates, n);
+        case RateScenario::Unchanged: return rates.first;
+        case RateScenario::Steps: return SteppedRate(rates, n);
+        case RateScenario::Table: return TabledRate(rates, n);
         }
     }
     return rates.first;
@@ -58,6 +53,6 @@ int RateAt(const PlanRates& rates, int n)
 
 bool FollowsFiveYearRule(const Plan& plan)
 {
-    return plan.rates.type == RateType::Variable && plan.rates.fiveYearRule &&
-           plan.method == RepaymentMethod::EqualInstalments;
+    return plan.rates.type == RateType::Variable && plan.rates.fiveYearRule
+        && plan.method == RepaymentMethod::EqualInstalments;
 }

@@ -34,9 +34,7 @@ std::vector<Occurrence> Occurrences(const Plan& plan)
     for (qsizetype i = 0; i < plan.repayments.size(); ++i) {
         const PlannedRepayment& r = plan.repayments[i];
         switch (r.timing) {
-        case RepaymentTiming::AfterPayment:
-            all.push_back({r.afterPayment, i});
-            break;
+        case RepaymentTiming::AfterPayment: all.push_back({r.afterPayment, i}); break;
         case RepaymentTiming::InMonth: {
             const QDate first = plan.firstPayment;
             all.push_back({(r.year - first.year()) * 12 + r.month - first.month() + 1, i});
@@ -48,7 +46,8 @@ std::vector<Occurrence> Occurrences(const Plan& plan)
             break;
         }
     }
-    std::stable_sort(all.begin(), all.end(), [](const Occurrence& a, const Occurrence& b) { return a.after < b.after; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Occurrence& a, const Occurrence& b) { return a.after < b.after; });
     return all;
 }
 
@@ -80,8 +79,7 @@ class PlanLoop {
 public:
     PlanLoop(const Plan& plan, const std::vector<Occurrence>& occurrences, const std::vector<Use>& uses)
         : plan_(plan), occurrences_(occurrences), uses_(uses), payments_(plan.Payments()),
-          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments),
-          fiveYearRule_(FollowsFiveYearRule(plan))
+          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments), fiveYearRule_(FollowsFiveYearRule(plan))
     {
         dates_.resize(payments_ + 1);
         isBonus_.assign(payments_ + 1, false);
@@ -189,8 +187,8 @@ private:
         const qint64 owed = part.balance + interest + part.unpaid;
         Paid paid;
         paid.regular = equalInstalments_ ? part.instalment : part.instalment + interest;
-        const bool last = settle || n >= part.end ||
-                          (equalInstalments_ ? part.instalment >= owed : part.instalment >= part.balance);
+        const bool last =
+            settle || n >= part.end || (equalInstalments_ ? part.instalment >= owed : part.instalment >= part.balance);
         if (last) {
             paid = {owed, part.balance, interest + part.unpaid, paid.regular, true};
             part.balance = 0;
@@ -333,12 +331,11 @@ private:
     {
         if (uses_[occurrence.listed] == Use::Skip || !notes_[occurrence.listed].isEmpty())
             return;
-        notes_[occurrence.listed] =
-            QStringLiteral("第%1回の後には返済が終わっているため、%2入れていません。")
-                .arg(occurrence.after)
-                .arg(plan_.repayments[occurrence.listed].timing == RepaymentTiming::Recurring
-                         ? QStringLiteral("そこからは")
-                         : QString());
+        notes_[occurrence.listed] = QStringLiteral("第%1回の後には返済が終わっているため、%2入れていません。")
+                                        .arg(occurrence.after)
+                                        .arg(plan_.repayments[occurrence.listed].timing == RepaymentTiming::Recurring
+                                                 ? QStringLiteral("そこからは")
+                                                 : QString());
     }
 
     PlanOutcome Outcome() const
@@ -356,7 +353,8 @@ private:
             outcome.interest += row.interest;
         }
         const PlanCosts& costs = plan_.costs;
-        const qint64 fee = costs.feeAsPercent ? qint64(WideInteger(plan_.loan) * costs.feePercent / 100'000) : costs.feeYen;
+        const qint64 fee =
+            costs.feeAsPercent ? qint64(WideInteger(plan_.loan) * costs.feePercent / 100'000) : costs.feeYen;
         outcome.costs = fee + costs.guarantee + costs.other;
         outcome.allPaid = outcome.total + outcome.costs;
         if (!rows_.empty())
@@ -430,7 +428,7 @@ PlanOutcome RunPlan(const Plan& plan)
     PlanOutcome outcome = RunWith(plan, occurrences, uses);
     for (qsizetype i = 0; i < listed; ++i)
         if (keptInstead[i] && outcome.repaymentNotes[i].isEmpty())
-            outcome.repaymentNotes[i] =
-                QStringLiteral("返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。");
+            outcome.repaymentNotes[i] = QStringLiteral(
+                "返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。");
     return outcome;
 }

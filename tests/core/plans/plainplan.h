@@ -195,7 +195,8 @@ struct Run {
         long long toBonusUnpaid = std::min(amount - toUnpaid, b.unpaid);
         b.unpaid -= toBonusUnpaid;
         long long principal = amount - toUnpaid - toBonusUnpaid;
-        long long bonusShare = principal ? (long long)((WideInteger)principal * b.balance / (m.balance + b.balance)) : 0;
+        long long bonusShare =
+            principal ? (long long)((WideInteger)principal * b.balance / (m.balance + b.balance)) : 0;
         b.balance -= bonusShare;
         m.balance -= principal - bonusShare;
         row.principal = principal;

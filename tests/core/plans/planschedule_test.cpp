@@ -73,7 +73,8 @@ void ExpectAsPlain(const Plan& plan, const std::string& name)
     EXPECT_EQ(outcome.finalLump, expected.finalLump) << name;
     ASSERT_EQ(outcome.repaymentNotes.size(), expected.repaymentNotes.size()) << name;
     for (qsizetype i = 0; i < outcome.repaymentNotes.size(); ++i)
-        EXPECT_EQ(outcome.repaymentNotes[i].isEmpty(), expected.repaymentNotes[i].isEmpty()) << name << ", repayment " << i + 1;
+        EXPECT_EQ(outcome.repaymentNotes[i].isEmpty(), expected.repaymentNotes[i].isEmpty())
+            << name << ", repayment " << i + 1;
 }
 
 // What every schedule keeps: each line is its principal and interest, the
@@ -395,14 +396,29 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
         {[](Plan& p) { p.bonusPart = 15'000'001; }, QStringLiteral("うちボーナス返済分")},
         {[](Plan& p) { p.years = 51; }, QStringLiteral("返済期間")},
         {[](Plan& p) { p.years = 0; }, QStringLiteral("返済期間")},
-        {[](Plan& p) { p.years = 50; p.months = 1; }, QStringLiteral("返済期間")},
-        {[](Plan& p) { p.years = 0; p.months = 3; p.firstPayment = QDate(2025, 1, 1); }, QStringLiteral("ボーナス")},
+        {[](Plan& p) {
+             p.years = 50;
+             p.months = 1;
+         },
+         QStringLiteral("返済期間")},
+        {[](Plan& p) {
+             p.years = 0;
+             p.months = 3;
+             p.firstPayment = QDate(2025, 1, 1);
+         },
+         QStringLiteral("ボーナス")},
         {[](Plan& p) { p.firstPayment = QDate(); }, QStringLiteral("初回返済日")},
         {[](Plan& p) { p.rates.first = 100'001; }, QStringLiteral("金利")},
-        {[](Plan& p) { p.rates.type = RateType::FixedPeriod; p.rates.fixedYears = 0; }, QStringLiteral("固定期間")},
+        {[](Plan& p) {
+             p.rates.type = RateType::FixedPeriod;
+             p.rates.fixedYears = 0;
+         },
+         QStringLiteral("固定期間")},
         {[](Plan& p) { p.repayments = {After(420, 1, RepaymentEffect::ShortenTerm)}; }, QStringLiteral("繰上返済1")},
-        {[](Plan& p) { p.repayments = {After(1, 0, RepaymentEffect::ShortenTerm)}; }, QStringLiteral("繰上返済1の金額")},
-        {[](Plan& p) { p.repayments = {Every(1, 5, 4, 1, RepaymentEffect::ShortenTerm)}; }, QStringLiteral("繰上返済1の年")},
+        {[](Plan& p) { p.repayments = {After(1, 0, RepaymentEffect::ShortenTerm)}; },
+         QStringLiteral("繰上返済1の金額")},
+        {[](Plan& p) { p.repayments = {Every(1, 5, 4, 1, RepaymentEffect::ShortenTerm)}; },
+         QStringLiteral("繰上返済1の年")},
         {[](Plan& p) { p.costs.feePercent = 100'001; }, QStringLiteral("事務手数料")},
         {[](Plan& p) { p.costs.guarantee = -1; }, QStringLiteral("保証料")},
     };

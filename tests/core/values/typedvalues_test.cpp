@@ -38,10 +38,18 @@ TEST(TypedValues, YenAsJapaneseUsersWriteThem)
 TEST(TypedValues, PercentsToThreeDecimals)
 {
     const std::vector<std::pair<QString, std::optional<int>>> cases = {
-        {QStringLiteral("1.475"), 1475}, {QStringLiteral("１．４７５％"), 1475}, {QStringLiteral("0.5"), 500},
-        {QStringLiteral(".5"), 500},     {QStringLiteral("3"), 3000},          {QStringLiteral("3."), 3000},
-        {QStringLiteral("0"), 0},        {QStringLiteral("100"), 100'000},     {QStringLiteral("100.001"), std::nullopt},
-        {QStringLiteral("1.4755"), std::nullopt}, {QStringLiteral("-1"), std::nullopt}, {QStringLiteral(""), std::nullopt},
+        {QStringLiteral("1.475"), 1475},
+        {QStringLiteral("１．４７５％"), 1475},
+        {QStringLiteral("0.5"), 500},
+        {QStringLiteral(".5"), 500},
+        {QStringLiteral("3"), 3000},
+        {QStringLiteral("3."), 3000},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("100"), 100'000},
+        {QStringLiteral("100.001"), std::nullopt},
+        {QStringLiteral("1.4755"), std::nullopt},
+        {QStringLiteral("-1"), std::nullopt},
+        {QStringLiteral(""), std::nullopt},
         {QStringLiteral("1,5"), std::nullopt},
     };
     for (const auto& [text, rate] : cases)

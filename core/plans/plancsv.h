@@ -1,0 +1,15 @@
+#pragma once
+
+#include "planoutcome.h"
+
+#include <QByteArray>
+#include <optional>
+
+// A plan's schedule as CSV in code page 932, for a spreadsheet: 回数,
+// 返済日, 金利, 返済額, うち元金, うち利息, 未払利息, 残高 and a 区分 column
+// that marks the bonus payments and the repayment lines; plain numbers,
+// lines ended by CR LF. Nothing where the system cannot write the code page.
+std::optional<QByteArray> PlanCsvBytes(const PlanOutcome& outcome);
+
+// A rate as the plan window writes it: "1.475%", "0.5%", "3%".
+QString PlanRateText(int rate);

@@ -1,0 +1,142 @@
+#include "planfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kVersion = 1;
+const QString kKind = QStringLiteral("numorika-plans");
+
+// Every text of a plan and of a repayment, by its key in the file.
+template <typename Texts>
+using TextFields = std::initializer_list<std::pair<const char*, QString Texts::*>>;
+
+const TextFields<PlanTexts> kPlanFields = {
+    {"loan", &PlanTexts::loan},           {"bonusPart", &PlanTexts::bonusPart},
+    {"bonusMonth", &PlanTexts::bonusMonth}, {"years", &PlanTexts::years},
+    {"months", &PlanTexts::months},       {"firstPayment", &PlanTexts::firstPayment},
+    {"method", &PlanTexts::method},       {"rateType", &PlanTexts::rateType},
+    {"rate", &PlanTexts::rate},           {"fixedYears", &PlanTexts::fixedYears},
+    {"afterRate", &PlanTexts::afterRate}, {"scenario", &PlanTexts::scenario},
+    {"stepFrom", &PlanTexts::stepFrom},   {"stepEvery", &PlanTexts::stepEvery},
+    {"stepRise", &PlanTexts::stepRise},   {"stepCap", &PlanTexts::stepCap},
+    {"table", &PlanTexts::table},         {"fiveYearRule", &PlanTexts::fiveYearRule},
+    {"feeKind", &PlanTexts::feeKind},     {"fee", &PlanTexts::fee},
+    {"guarantee", &PlanTexts::guarantee}, {"other", &PlanTexts::other},
+};
+
+const TextFields<RepaymentTexts> kRepaymentFields = {
+    {"timing", &RepaymentTexts::timing},       {"afterPayment", &RepaymentTexts::afterPayment},
+    {"month", &RepaymentTexts::month},         {"everyYears", &RepaymentTexts::everyYears},
+    {"fromYear", &RepaymentTexts::fromYear},   {"toYear", &RepaymentTexts::toYear},
+    {"amount", &RepaymentTexts::amount},       {"effect", &RepaymentTexts::effect},
+};
+
+template <typename Texts>
+QJsonObject ToJson(const Texts& texts, const TextFields<Texts>& fields)
+{
+    QJsonObject object;
+    for (const auto& [key, member] : fields)
+        object.insert(QLatin1String(key), texts.*member);
+    return object;
+}
+
+// False where a key is there but holds no text; a missing key keeps its
+// default.
+template <typename Texts>
+bool FromJson(const QJsonObject& object, Texts& texts, const TextFields<Texts>& fields)
+{
+    for (const auto& [key, member] : fields) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined())
+            continue;
+        if (!value.isString())
+            return false;
+        texts.*member = value.toString();
+    }
+    return true;
+}
+
+std::optional<PlanTexts> PlanFromJson(const QJsonObject& object)
+{
+    PlanTexts texts;
+    if (!FromJson(object, texts, kPlanFields))
+        return std::nullopt;
+    const QJsonValue repayments = object.value(QStringLiteral("repayments"));
+    if (!repayments.isUndefined() && !repayments.isArray())
+        return std::nullopt;
+    for (const QJsonValue& value : repayments.toArray()) {
+        RepaymentTexts repayment;
+        if (!value.isObject() || !FromJson(value.toObject(), repayment, kRepaymentFields))
+            return std::nullopt;
+        texts.repayments << repayment;
+    }
+    return texts;
+}
+
+} // namespace
+
+QByteArray PlanFileBytes(const PlanSet& plans)
+{
+    QJsonArray list;
+    for (const std::optional<PlanTexts>& plan : plans) {
+        if (!plan) {
+            list.append(QJsonValue::Null);
+            continue;
+        }
+        QJsonObject object = ToJson(*plan, kPlanFields);
+        QJsonArray repayments;
+        for (const RepaymentTexts& repayment : plan->repayments)
+            repayments.append(ToJson(repayment, kRepaymentFields));
+        object.insert(QStringLiteral("repayments"), repayments);
+        list.append(object);
+    }
+    const QJsonObject file{{QStringLiteral("kind"), kKind}, {QStringLiteral("version"), kVersion}, {QStringLiteral("plans"), list}};
+    return QJsonDocument(file).toJson();
+}
+
+std::variant<PlanSet, QString> ReadPlanFile(const QByteArray& bytes)
+{
+    const QString damaged = QStringLiteral("このファイルは壊れているため、読めませんでした。");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return damaged;
+    const QJsonObject file = document.object();
+    if (file.value(QStringLiteral("kind")).toString() != kKind)
+        return QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。");
+    const QJsonValue version = file.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != double(version.toInt()))
+        return damaged;
+    if (version.toInt() > kVersion)
+        return QStringLiteral("このファイルは新しい版のヌモリカで作られたため、この版では読めません。");
+    const QJsonValue list = file.value(QStringLiteral("plans"));
+    if (!list.isArray() || list.toArray().size() > 3)
+        return damaged;
+    PlanSet plans;
+    const QJsonArray array = list.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (array[i].isNull())
+            continue;
+        std::optional<PlanTexts> plan = array[i].isObject() ? PlanFromJson(array[i].toObject()) : std::nullopt;
+        if (!plan)
+            return damaged;
+        plans[i] = std::move(plan);
+    }
+    return plans;
+}
+
+bool WritePlanFile(const QByteArray& bytes, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,164 @@
+#include "plantexts.h"
+
+#include "planerrors.h"
+#include "typedvalues.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Reads the texts into a plan, field by field, collecting a sentence for
+// each one that does not read.
+class Reader {
+public:
+    explicit Reader(QStringList& errors) : errors_(errors) {}
+
+    qint64 Yen(const QString& text, const QString& field)
+    {
+        if (const std::optional<qint64> yen = ParseYen(text))
+            return *yen;
+        errors_ << field + QStringLiteral("は、「3500万」や「35,000,000」のように円で入れてください。");
+        return 0;
+    }
+
+    int Percent(const QString& text, const QString& field)
+    {
+        if (const std::optional<int> rate = ParsePercent(text))
+            return *rate;
+        errors_ << field + QStringLiteral("は、「1.475」のように％で、小数第3位までで入れてください。");
+        return 0;
+    }
+
+    int Count(const QString& text, const QString& field, int largest)
+    {
+        if (const std::optional<int> count = ParseCount(text, largest))
+            return *count;
+        errors_ << field + QStringLiteral("は、0から%1までの整数で入れてください。").arg(largest);
+        return 0;
+    }
+
+    QDate Date(const QString& text, const QString& field)
+    {
+        static const QRegularExpression form(QStringLiteral("^(\\d{4})[/\\-](\\d{1,2})[/\\-](\\d{1,2})$"));
+        const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
+        const QDate date = match.hasMatch() ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()) : QDate();
+        if (!date.isValid())
+            errors_ << field + QStringLiteral("は、「2025/1/27」のように年/月/日で入れてください。");
+        return date;
+    }
+
+    QList<RateFrom> Table(const QString& text, const QString& field)
+    {
+        static const QRegularExpression entry(QStringLiteral("(\\d+)年目(?:から)?[:：]?(\\d*\\.?\\d*)%?"));
+        const QString plain = text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));
+        QList<RateFrom> table;
+        qsizetype at = 0;
+        for (const QRegularExpressionMatch& match : entry.globalMatch(plain)) {
+            if (match.capturedStart() != at || match.captured(2).isEmpty())
+                break;
+            const std::optional<int> rate = ParsePercent(match.captured(2));
+            if (!rate)
+                break;
+            table.push_back({match.captured(1).toInt(), *rate});
+            at = match.capturedEnd();
+            while (at < plain.size() && (plain[at] == u'、' || plain[at] == u','))
+                ++at;
+        }
+        if (table.isEmpty() || at != plain.size())
+            errors_ << field + QStringLiteral("は、「6年目 1.5、11年目 2」のように、年目と金利を並べて入れてください。");
+        return table;
+    }
+
+private:
+    QStringList& errors_;
+};
+
+RepaymentEffect EffectOf(const QString& code)
+{
+    return code == QStringLiteral("lower") ? RepaymentEffect::LowerInstalments : RepaymentEffect::ShortenTerm;
+}
+
+PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name, Reader& read)
+{
+    PlannedRepayment r;
+    r.amount = read.Yen(texts.amount, name + QStringLiteral("の金額"));
+    r.effect = EffectOf(texts.effect);
+    if (texts.timing == QStringLiteral("every")) {
+        r.timing = RepaymentTiming::Recurring;
+        r.everyYears = read.Count(texts.everyYears, name + QStringLiteral("の間隔"), 50);
+        r.fromYear = read.Count(texts.fromYear, name + QStringLiteral("の始めの年"), 50);
+        r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), 50);
+    } else if (texts.timing == QStringLiteral("month")) {
+        r.timing = RepaymentTiming::InMonth;
+        const QDate month = read.Date(texts.month + QStringLiteral("/1"), name + QStringLiteral("の年月"));
+        r.year = month.year();
+        r.month = month.month();
+    } else {
+        r.afterPayment = read.Count(texts.afterPayment, name + QStringLiteral("の回"), kLargestPlanPayments);
+    }
+    return r;
+}
+
+void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
+{
+    PlanRates& rates = plan.rates;
+    if (texts.rateType == QStringLiteral("period"))
+        rates.type = RateType::FixedPeriod;
+    else if (texts.rateType == QStringLiteral("variable"))
+        rates.type = RateType::Variable;
+    rates.first = read.Percent(texts.rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"));
+    if (rates.type == RateType::FixedPeriod) {
+        rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), 50);
+        rates.after = read.Percent(texts.afterRate, QStringLiteral("固定期間後の金利"));
+    }
+    if (rates.type != RateType::Variable)
+        return;
+    rates.fiveYearRule = texts.fiveYearRule != QStringLiteral("off");
+    if (texts.scenario == QStringLiteral("steps")) {
+        rates.scenario = RateScenario::Steps;
+        rates.stepFromYear = read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), 50);
+        rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), 50);
+        rates.stepRise = read.Percent(texts.stepRise, QStringLiteral("金利の上げ幅"));
+        rates.stepCap = read.Percent(texts.stepCap, QStringLiteral("金利の上限"));
+    } else if (texts.scenario == QStringLiteral("table")) {
+        rates.scenario = RateScenario::Table;
+        rates.table = read.Table(texts.table, QStringLiteral("金利の表"));
+    }
+}
+
+} // namespace
+
+QString PlanDateText(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
+{
+    QStringList errors;
+    Reader read(errors);
+    Plan plan;
+    plan.loan = read.Yen(texts.loan, QStringLiteral("借入額"));
+    plan.bonusPart = read.Yen(texts.bonusPart, QStringLiteral("うちボーナス返済分"));
+    plan.bonusMonth = texts.bonusMonth.toInt();
+    plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), 50);
+    plan.months = read.Count(texts.months, QStringLiteral("返済期間の月"), 11);
+    plan.firstPayment = read.Date(texts.firstPayment, QStringLiteral("初回返済日"));
+    plan.method = texts.method == QStringLiteral("principal") ? RepaymentMethod::EqualPrincipal : RepaymentMethod::EqualInstalments;
+    ReadRates(texts, plan, read);
+    for (qsizetype i = 0; i < texts.repayments.size(); ++i)
+        plan.repayments << ReadRepayment(texts.repayments[i], QStringLiteral("繰上返済%1").arg(i + 1), read);
+    plan.costs.feeAsPercent = texts.feeKind != QStringLiteral("yen");
+    if (plan.costs.feeAsPercent)
+        plan.costs.feePercent = read.Percent(texts.fee, QStringLiteral("事務手数料"));
+    else
+        plan.costs.feeYen = read.Yen(texts.fee, QStringLiteral("事務手数料"));
+    plan.costs.guarantee = read.Yen(texts.guarantee, QStringLiteral("保証料"));
+    plan.costs.other = read.Yen(texts.other, QStringLiteral("その他の費用"));
+    if (!errors.isEmpty())
+        return errors;
+    errors = PlanErrors(plan);
+    if (!errors.isEmpty())
+        return errors;
+    return plan;
+}

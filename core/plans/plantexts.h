@@ -1,0 +1,59 @@
+#pragma once
+
+#include "plan.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+// A plan as its window's fields hold it: what the user typed, and the codes
+// of the choices. This is what the plan file and the last session keep, so
+// that a plan comes back as it was typed, even half-typed.
+
+struct RepaymentTexts {
+    QString timing = QStringLiteral("after"); // after, month, every
+    QString afterPayment;                     // after: 第k回の後
+    QString month;                            // month: "2030/6"
+    QString everyYears;                       // every: P 年ごと
+    QString fromYear;                         //        S 年目から
+    QString toYear;                           //        E 年目まで
+    QString amount;
+    QString effect = QStringLiteral("shorten"); // shorten, lower
+    bool operator==(const RepaymentTexts&) const = default;
+};
+
+struct PlanTexts {
+    QString loan;
+    QString bonusPart = QStringLiteral("0");
+    QString bonusMonth = QStringLiteral("6"); // the first of the two, 1-6
+    QString years = QStringLiteral("35");
+    QString months = QStringLiteral("0");
+    QString firstPayment;                         // yyyy/M/d
+    QString method = QStringLiteral("instalments"); // instalments, principal
+    QString rateType = QStringLiteral("fixed");     // fixed, period, variable
+    QString rate;
+    QString fixedYears = QStringLiteral("10");
+    QString afterRate;
+    QString scenario = QStringLiteral("unchanged"); // unchanged, steps, table
+    QString stepFrom = QStringLiteral("6");
+    QString stepEvery = QStringLiteral("1");
+    QString stepRise;
+    QString stepCap;
+    QString table; // "6年目 1.5、11年目 2"
+    QString fiveYearRule = QStringLiteral("on"); // on, off
+    QString feeKind = QStringLiteral("percent"); // percent, yen
+    QString fee = QStringLiteral("0");
+    QString guarantee = QStringLiteral("0");
+    QString other = QStringLiteral("0");
+    QList<RepaymentTexts> repayments;
+    bool operator==(const PlanTexts&) const = default;
+};
+
+// The plan the texts describe, or a sentence for each wrong field, naming
+// it (PlanErrors' sentences among them).
+std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts);
+
+// The date as the plan window writes it: "2025/1/27".
+QString PlanDateText(const QDate& date);

@@ -1,0 +1,164 @@
+#include "plancsv.h"
+#include "planfile.h"
+#include "planschedule.h"
+#include "plantexts.h"
+#include "qstringprinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PlanTexts Typed()
+{
+    PlanTexts texts;
+    texts.loan = QStringLiteral("3,500万円");
+    texts.bonusPart = QStringLiteral("１０００万");
+    texts.years = QStringLiteral("35");
+    texts.firstPayment = QStringLiteral("2025/1/31");
+    texts.rateType = QStringLiteral("variable");
+    texts.rate = QStringLiteral("0.5");
+    texts.scenario = QStringLiteral("table");
+    texts.table = QStringLiteral("6年目 1.5、11年目から 2%");
+    texts.repayments = {{QStringLiteral("every"), {}, {}, QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("30"),
+                         QStringLiteral("100万"), QStringLiteral("lower")},
+                        {QStringLiteral("month"), {}, QStringLiteral("2030/6"), {}, {}, {}, QStringLiteral("50万"),
+                         QStringLiteral("shorten")}};
+    texts.feeKind = QStringLiteral("percent");
+    texts.fee = QStringLiteral("2.2");
+    texts.guarantee = QStringLiteral("0");
+    return texts;
+}
+
+TEST(PlanTexts, ReadAsTheUserTypedThem)
+{
+    const auto read = ReadPlan(Typed());
+    ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<QStringList>(read).join(u' ').toStdString();
+    const Plan& plan = std::get<Plan>(read);
+    EXPECT_EQ(plan.loan, 35'000'000);
+    EXPECT_EQ(plan.bonusPart, 10'000'000);
+    EXPECT_EQ(plan.Payments(), 420);
+    EXPECT_EQ(plan.firstPayment, QDate(2025, 1, 31));
+    EXPECT_EQ(plan.rates.type, RateType::Variable);
+    EXPECT_EQ(plan.rates.table, (QList<RateFrom>{{6, 1500}, {11, 2000}}));
+    ASSERT_EQ(plan.repayments.size(), 2);
+    EXPECT_EQ(plan.repayments[0].timing, RepaymentTiming::Recurring);
+    EXPECT_EQ(plan.repayments[0].effect, RepaymentEffect::LowerInstalments);
+    EXPECT_EQ(plan.repayments[1].timing, RepaymentTiming::InMonth);
+    EXPECT_EQ(plan.repayments[1].year, 2030);
+    EXPECT_EQ(plan.repayments[1].month, 6);
+    EXPECT_EQ(plan.costs.feePercent, 2200);
+}
+
+TEST(PlanTexts, EachWrongTextGetsOneSentenceNamingItsField)
+{
+    const std::vector<std::pair<std::function<void(PlanTexts&)>, QString>> wrongs = {
+        {[](PlanTexts& t) { t.loan = QStringLiteral("たくさん"); }, QStringLiteral("借入額")},
+        {[](PlanTexts& t) { t.bonusPart = QStringLiteral("-1"); }, QStringLiteral("うちボーナス返済分")},
+        {[](PlanTexts& t) { t.years = QStringLiteral("3.5"); }, QStringLiteral("返済期間の年")},
+        {[](PlanTexts& t) { t.months = QStringLiteral("12"); }, QStringLiteral("返済期間の月")},
+        {[](PlanTexts& t) { t.firstPayment = QStringLiteral("2025/2/30"); }, QStringLiteral("初回返済日")},
+        {[](PlanTexts& t) { t.rate = QStringLiteral("0.5555"); }, QStringLiteral("当初の金利")},
+        {[](PlanTexts& t) { t.table = QStringLiteral("6年目"); }, QStringLiteral("金利の表")},
+        {[](PlanTexts& t) { t.table = QStringLiteral("6年目 1.5 あと"); }, QStringLiteral("金利の表")},
+        {[](PlanTexts& t) { t.repayments[0].amount = QString(); }, QStringLiteral("繰上返済1の金額")},
+        {[](PlanTexts& t) { t.repayments[1].month = QStringLiteral("2030/13"); }, QStringLiteral("繰上返済2の年月")},
+        {[](PlanTexts& t) { t.repayments[1].month = QStringLiteral("2070/1"); }, QStringLiteral("繰上返済2")},
+        {[](PlanTexts& t) { t.fee = QStringLiteral("2万"); }, QStringLiteral("事務手数料")},
+        {[](PlanTexts& t) { t.other = QStringLiteral("1,0"); }, QStringLiteral("その他の費用")},
+    };
+    for (const auto& [make, field] : wrongs) {
+        PlanTexts texts = Typed();
+        make(texts);
+        const auto read = ReadPlan(texts);
+        ASSERT_TRUE(std::holds_alternative<QStringList>(read)) << field.toStdString();
+        const QStringList& errors = std::get<QStringList>(read);
+        ASSERT_EQ(errors.size(), 1) << errors.join(u' ').toStdString();
+        EXPECT_TRUE(errors[0].startsWith(field)) << errors[0].toStdString();
+    }
+}
+
+TEST(PlanFile, KeepsThePlansAsTyped)
+{
+    PlanSet plans;
+    plans[0] = Typed();
+    plans[2] = PlanTexts{};
+    const auto read = ReadPlanFile(PlanFileBytes(plans));
+    ASSERT_TRUE(std::holds_alternative<PlanSet>(read));
+    EXPECT_EQ(std::get<PlanSet>(read), plans);
+}
+
+TEST(PlanFile, ADamagedLaterOrForeignFileGetsOneSentence)
+{
+    PlanSet plans;
+    plans[0] = Typed();
+    const QByteArray good = PlanFileBytes(plans);
+    const QString damaged = QStringLiteral("このファイルは壊れているため、読めませんでした。");
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {good.left(good.size() / 2), damaged},
+        {QByteArray(), damaged},
+        {QByteArray("[1, 2]"), damaged},
+        {QByteArray(good).replace("\"version\": 1", "\"version\": 2"),
+         QStringLiteral("このファイルは新しい版のヌモリカで作られたため、この版では読めません。")},
+        {QByteArray(good).replace("\"version\": 1", "\"version\": \"1\""), damaged},
+        {QByteArray(good).replace("numorika-plans", "something-else"),
+         QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。")},
+        {QByteArray(good).replace("\"loan\": \"3,500万円\"", "\"loan\": 35000000"), damaged},
+        {QByteArray(good).replace("\"repayments\": [", "\"repayments\": [7, "), damaged},
+        {QByteArray(R"({"kind": "numorika-plans", "version": 1, "plans": [null, null, null, null]})"), damaged},
+    };
+    for (const auto& [bytes, sentence] : cases) {
+        ASSERT_NE(bytes, good);
+        const auto read = ReadPlanFile(bytes);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << bytes.toStdString();
+        EXPECT_EQ(std::get<QString>(read), sentence) << bytes.toStdString();
+    }
+}
+
+TEST(PlanFile, IsWrittenWholeOrNotAtAll)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plans.numorika-plans"));
+    ASSERT_TRUE(WritePlanFile("old", path));
+    EXPECT_FALSE(WritePlanFile("new", folder.filePath(QStringLiteral("missing/plans.numorika-plans"))));
+    QDir(folder.path()).mkdir(QStringLiteral("taken.numorika-plans"));
+    EXPECT_FALSE(WritePlanFile("new", folder.filePath(QStringLiteral("taken.numorika-plans"))));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+}
+
+TEST(PlanCsv, HoldsEveryRowWithItsKindInCodePage932)
+{
+    PlanTexts texts = Typed();
+    texts.repayments = {{QStringLiteral("after"), QStringLiteral("6"), {}, {}, {}, {}, QStringLiteral("100万"), QStringLiteral("shorten")}};
+    const PlanOutcome outcome = RunPlan(std::get<Plan>(ReadPlan(texts)));
+    const std::optional<QByteArray> bytes = PlanCsvBytes(outcome);
+    ASSERT_TRUE(bytes);
+    const QList<QByteArray> lines = bytes->split('\n');
+    ASSERT_EQ(lines.size(), outcome.rows.size() + 2);
+    EXPECT_EQ(lines.back(), QByteArray());
+    // "回数,返済日,…" in code page 932: 回 is 0x89F1.
+    EXPECT_TRUE(lines[0].startsWith("\x89\xf1\x90\x94,"));
+    EXPECT_EQ(lines[1], QByteArray("1,2025/1/31,0.5%,") + QByteArray::number(outcome.rows[0].payment) + "," +
+                            QByteArray::number(outcome.rows[0].principal) + "," + QByteArray::number(outcome.rows[0].interest) +
+                            ",0," + QByteArray::number(outcome.rows[0].balance) + ",\r");
+    EXPECT_TRUE(lines[6].endsWith(",\x83{\x81[\x83i\x83X\r")); // ボーナス, the 6th payment (June)
+    EXPECT_TRUE(lines[7].startsWith("6,2025/6/30,"));
+    EXPECT_TRUE(lines[7].endsWith(",\x8cJ\x8f\xe3\x95\xd4\x8d\xcf\r")); // 繰上返済
+    for (const QByteArray& line : lines.mid(0, lines.size() - 1))
+        EXPECT_EQ(line.count(','), 8) << line.toStdString();
+}
+
+TEST(PlanCsv, RatesAreWrittenShort)
+{
+    EXPECT_EQ(PlanRateText(1475), QStringLiteral("1.475%"));
+    EXPECT_EQ(PlanRateText(500), QStringLiteral("0.5%"));
+    EXPECT_EQ(PlanRateText(3000), QStringLiteral("3%"));
+    EXPECT_EQ(PlanRateText(0), QStringLiteral("0%"));
+}
+
+} // namespace
