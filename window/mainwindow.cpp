@@ -8,6 +8,7 @@
 #include "fieldnames.h"
 #include "fonts.h"
 #include "form1.h"
+#include "planwindow.h"
 #include "prepaymentwindow.h"
 #include "programname.h"
 #include "publisherurl.h"
@@ -100,6 +101,8 @@ void MainWindow::AddToolsMenu()
     menu->addAction(QStringLiteral("借入可能額…"), this, &MainWindow::ShowBorrowing)
         ->setObjectName(QStringLiteral("borrow"));
     menu->addAction(form_->scheduleActions().prepay);
+    menu->addAction(QStringLiteral("返済プラン比較…"), this, &MainWindow::ShowPlans)
+        ->setObjectName(QStringLiteral("plans"));
 }
 
 void MainWindow::AddHelpMenu()
@@ -139,6 +142,42 @@ void MainWindow::UseBorrowing(const BorrowingInputs& inputs, const BorrowingLimi
     form_->RunCalculate();
     summary_->setText(QStringLiteral("借入可能額 %1（うちボーナス時 %2）を入れて計算しました。")
                           .arg(Yen(limit.loan.value()), Yen(limit.bonusPortion.value())));
+}
+
+namespace {
+
+// The form's first payment date as a plan writes it; a two-digit year as
+// the form reads it (0-29 is 2000-2029, 30-99 1930-1999).
+QString FormDate(const Form1& form)
+{
+    int year = form.text(Field::Text9).trimmed().toInt();
+    if (year >= 0 && year < 30)
+        year += 2000;
+    else if (year < 100)
+        year += 1900;
+    return QStringLiteral("%1/%2/%3")
+        .arg(year)
+        .arg(form.text(Field::Text10).trimmed(), form.text(Field::Text11).trimmed());
+}
+
+} // namespace
+
+// The first time, plan A is the form's loan as typed, unless the plans of
+// the last session came back.
+void MainWindow::ShowPlans()
+{
+    if (!plans_) {
+        plans_ = new PlanWindow(this);
+        PlanTexts a;
+        a.rate = form_->text(Field::RatePercent);
+        a.years = form_->text(Field::TermYears);
+        a.months = form_->text(Field::TermMonths);
+        a.loan = form_->text(Field::LoanAmount);
+        a.bonusPart = form_->text(Field::BonusPortion);
+        a.firstPayment = FormDate(*form_);
+        plans_->StartFrom(a);
+    }
+    plans_->ShowInFront();
 }
 
 void MainWindow::ShowChart()

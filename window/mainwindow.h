@@ -6,6 +6,7 @@
 class BorrowingWindow;
 class ChartWindow;
 class Form1;
+class PlanWindow;
 class PrepaymentWindow;
 class QLabel;
 struct BorrowingInputs;
@@ -26,6 +27,7 @@ public:
     BorrowingWindow* borrowingWindow() const { return borrowing_; }
     ChartWindow* chartWindow() const { return chart_; }
     PrepaymentWindow* prepaymentWindow() const { return prepayment_; }
+    PlanWindow* planWindow() const { return plans_; }
 
     // What "ヌモリカについて…" says, as rich text.
     static QString AboutText();
@@ -37,6 +39,7 @@ private:
     void AddHelpMenu();
     void ShowBorrowing();
     void UseBorrowing(const BorrowingInputs& inputs, const BorrowingLimit& limit);
+    void ShowPlans();
     void ShowChart();
     void ShowPrepayment(int row);
     void FollowSchedule();
@@ -47,4 +50,5 @@ private:
     BorrowingWindow* borrowing_ = nullptr; // each made when first asked for, a child of this window
     ChartWindow* chart_ = nullptr;
     PrepaymentWindow* prepayment_ = nullptr;
+    PlanWindow* plans_ = nullptr;
 };

@@ -15,24 +15,35 @@ template <typename Texts>
 using TextFields = std::initializer_list<std::pair<const char*, QString Texts::*>>;
 
 const TextFields<PlanTexts> kPlanFields = {
-    {"loan", &PlanTexts::loan},           {"bonusPart", &PlanTexts::bonusPart},
-    {"bonusMonth", &PlanTexts::bonusMonth}, {"years", &PlanTexts::years},
-    {"months", &PlanTexts::months},       {"firstPayment", &PlanTexts::firstPayment},
-    {"method", &PlanTexts::method},       {"rateType", &PlanTexts::rateType},
-    {"rate", &PlanTexts::rate},           {"fixedYears", &PlanTexts::fixedYears},
-    {"afterRate", &PlanTexts::afterRate}, {"scenario", &PlanTexts::scenario},
-    {"stepFrom", &PlanTexts::stepFrom},   {"stepEvery", &PlanTexts::stepEvery},
-    {"stepRise", &PlanTexts::stepRise},   {"stepCap", &PlanTexts::stepCap},
-    {"table", &PlanTexts::table},         {"fiveYearRule", &PlanTexts::fiveYearRule},
-    {"feeKind", &PlanTexts::feeKind},     {"fee", &PlanTexts::fee},
-    {"guarantee", &PlanTexts::guarantee}, {"other", &PlanTexts::other},
+    {"loan", &PlanTexts::loan},
+    {"bonusPart", &PlanTexts::bonusPart},
+    {"bonusMonth", &PlanTexts::bonusMonth},
+    {"years", &PlanTexts::years},
+    {"months", &PlanTexts::months},
+    {"firstPayment", &PlanTexts::firstPayment},
+    {"method", &PlanTexts::method},
+    {"rateType", &PlanTexts::rateType},
+    {"rate", &PlanTexts::rate},
+    {"fixedYears", &PlanTexts::fixedYears},
+    {"afterRate", &PlanTexts::afterRate},
+    {"scenario", &PlanTexts::scenario},
+    {"stepFrom", &PlanTexts::stepFrom},
+    {"stepEvery", &PlanTexts::stepEvery},
+    {"stepRise", &PlanTexts::stepRise},
+    {"stepCap", &PlanTexts::stepCap},
+    {"table", &PlanTexts::table},
+    {"fiveYearRule", &PlanTexts::fiveYearRule},
+    {"feeKind", &PlanTexts::feeKind},
+    {"fee", &PlanTexts::fee},
+    {"guarantee", &PlanTexts::guarantee},
+    {"other", &PlanTexts::other},
 };
 
 const TextFields<RepaymentTexts> kRepaymentFields = {
-    {"timing", &RepaymentTexts::timing},       {"afterPayment", &RepaymentTexts::afterPayment},
-    {"month", &RepaymentTexts::month},         {"everyYears", &RepaymentTexts::everyYears},
-    {"fromYear", &RepaymentTexts::fromYear},   {"toYear", &RepaymentTexts::toYear},
-    {"amount", &RepaymentTexts::amount},       {"effect", &RepaymentTexts::effect},
+    {"timing", &RepaymentTexts::timing},     {"afterPayment", &RepaymentTexts::afterPayment},
+    {"month", &RepaymentTexts::month},       {"everyYears", &RepaymentTexts::everyYears},
+    {"fromYear", &RepaymentTexts::fromYear}, {"toYear", &RepaymentTexts::toYear},
+    {"amount", &RepaymentTexts::amount},     {"effect", &RepaymentTexts::effect},
 };
 
 template <typename Texts>
@@ -94,7 +105,8 @@ QByteArray PlanFileBytes(const PlanSet& plans)
         object.insert(QStringLiteral("repayments"), repayments);
         list.append(object);
     }
-    const QJsonObject file{{QStringLiteral("kind"), kKind}, {QStringLiteral("version"), kVersion}, {QStringLiteral("plans"), list}};
+    const QJsonObject file{
+        {QStringLiteral("kind"), kKind}, {QStringLiteral("version"), kVersion}, {QStringLiteral("plans"), list}};
     return QJsonDocument(file).toJson();
 }
 

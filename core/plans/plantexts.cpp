@@ -41,7 +41,9 @@ public:
     {
         static const QRegularExpression form(QStringLiteral("^(\\d{4})[/\\-](\\d{1,2})[/\\-](\\d{1,2})$"));
         const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
-        const QDate date = match.hasMatch() ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()) : QDate();
+        const QDate date = match.hasMatch()
+            ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+            : QDate();
         if (!date.isValid())
             errors_ << field + QStringLiteral("は、「2025/1/27」のように年/月/日で入れてください。");
         return date;
@@ -50,7 +52,8 @@ public:
     QList<RateFrom> Table(const QString& text, const QString& field)
     {
         static const QRegularExpression entry(QStringLiteral("(\\d+)年目(?:から)?[:：]?(\\d*\\.?\\d*)%?"));
-        const QString plain = text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));
+        const QString plain =
+            text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));
         QList<RateFrom> table;
         qsizetype at = 0;
         for (const QRegularExpressionMatch& match : entry.globalMatch(plain)) {
@@ -65,7 +68,8 @@ public:
                 ++at;
         }
         if (table.isEmpty() || at != plain.size())
-            errors_ << field + QStringLiteral("は、「6年目 1.5、11年目 2」のように、年目と金利を並べて入れてください。");
+            errors_ << field
+                    + QStringLiteral("は、「6年目 1.5、11年目 2」のように、年目と金利を並べて入れてください。");
         return table;
     }
 
@@ -106,7 +110,8 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
         rates.type = RateType::FixedPeriod;
     else if (texts.rateType == QStringLiteral("variable"))
         rates.type = RateType::Variable;
-    rates.first = read.Percent(texts.rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"));
+    rates.first = read.Percent(
+        texts.rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"));
     if (rates.type == RateType::FixedPeriod) {
         rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), 50);
         rates.after = read.Percent(texts.afterRate, QStringLiteral("固定期間後の金利"));
@@ -144,7 +149,8 @@ std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
     plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), 50);
     plan.months = read.Count(texts.months, QStringLiteral("返済期間の月"), 11);
     plan.firstPayment = read.Date(texts.firstPayment, QStringLiteral("初回返済日"));
-    plan.method = texts.method == QStringLiteral("principal") ? RepaymentMethod::EqualPrincipal : RepaymentMethod::EqualInstalments;
+    plan.method = texts.method == QStringLiteral("principal") ? RepaymentMethod::EqualPrincipal
+                                                              : RepaymentMethod::EqualInstalments;
     ReadRates(texts, plan, read);
     for (qsizetype i = 0; i < texts.repayments.size(); ++i)
         plan.repayments << ReadRepayment(texts.repayments[i], QStringLiteral("繰上返済%1").arg(i + 1), read);

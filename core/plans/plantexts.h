@@ -30,7 +30,7 @@ struct PlanTexts {
     QString bonusMonth = QStringLiteral("6"); // the first of the two, 1-6
     QString years = QStringLiteral("35");
     QString months = QStringLiteral("0");
-    QString firstPayment;                         // yyyy/M/d
+    QString firstPayment;                           // yyyy/M/d
     QString method = QStringLiteral("instalments"); // instalments, principal
     QString rateType = QStringLiteral("fixed");     // fixed, period, variable
     QString rate;
@@ -41,7 +41,7 @@ struct PlanTexts {
     QString stepEvery = QStringLiteral("1");
     QString stepRise;
     QString stepCap;
-    QString table; // "6年目 1.5、11年目 2"
+    QString table;                               // "6年目 1.5、11年目 2"
     QString fiveYearRule = QStringLiteral("on"); // on, off
     QString feeKind = QStringLiteral("percent"); // percent, yen
     QString fee = QStringLiteral("0");

@@ -2,6 +2,7 @@
 #include "testlocale.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // What the windows remember goes to a test folder, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     // Listing the tests (as the build does) needs no display.
     std::optional<QApplication> app;
     if (!GTEST_FLAG_GET(list_tests)) {

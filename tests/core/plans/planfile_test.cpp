@@ -23,9 +23,21 @@ PlanTexts Typed()
     texts.rate = QStringLiteral("0.5");
     texts.scenario = QStringLiteral("table");
     texts.table = QStringLiteral("6年目 1.5、11年目から 2%");
-    texts.repayments = {{QStringLiteral("every"), {}, {}, QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("30"),
-                         QStringLiteral("100万"), QStringLiteral("lower")},
-                        {QStringLiteral("month"), {}, QStringLiteral("2030/6"), {}, {}, {}, QStringLiteral("50万"),
+    texts.repayments = {{QStringLiteral("every"),
+                         {},
+                         {},
+                         QStringLiteral("5"),
+                         QStringLiteral("5"),
+                         QStringLiteral("30"),
+                         QStringLiteral("100万"),
+                         QStringLiteral("lower")},
+                        {QStringLiteral("month"),
+                         {},
+                         QStringLiteral("2030/6"),
+                         {},
+                         {},
+                         {},
+                         QStringLiteral("50万"),
                          QStringLiteral("shorten")}};
     texts.feeKind = QStringLiteral("percent");
     texts.fee = QStringLiteral("2.2");
@@ -134,7 +146,14 @@ TEST(PlanFile, IsWrittenWholeOrNotAtAll)
 TEST(PlanCsv, HoldsEveryRowWithItsKindInCodePage932)
 {
     PlanTexts texts = Typed();
-    texts.repayments = {{QStringLiteral("after"), QStringLiteral("6"), {}, {}, {}, {}, QStringLiteral("100万"), QStringLiteral("shorten")}};
+    texts.repayments = {{QStringLiteral("after"),
+                         QStringLiteral("6"),
+                         {},
+                         {},
+                         {},
+                         {},
+                         QStringLiteral("100万"),
+                         QStringLiteral("shorten")}};
     const PlanOutcome outcome = RunPlan(std::get<Plan>(ReadPlan(texts)));
     const std::optional<QByteArray> bytes = PlanCsvBytes(outcome);
     ASSERT_TRUE(bytes);
@@ -143,9 +162,10 @@ TEST(PlanCsv, HoldsEveryRowWithItsKindInCodePage932)
     EXPECT_EQ(lines.back(), QByteArray());
     // "回数,返済日,…" in code page 932: 回 is 0x89F1.
     EXPECT_TRUE(lines[0].startsWith("\x89\xf1\x90\x94,"));
-    EXPECT_EQ(lines[1], QByteArray("1,2025/1/31,0.5%,") + QByteArray::number(outcome.rows[0].payment) + "," +
-                            QByteArray::number(outcome.rows[0].principal) + "," + QByteArray::number(outcome.rows[0].interest) +
-                            ",0," + QByteArray::number(outcome.rows[0].balance) + ",\r");
+    EXPECT_EQ(lines[1],
+              QByteArray("1,2025/1/31,0.5%,") + QByteArray::number(outcome.rows[0].payment) + ","
+                  + QByteArray::number(outcome.rows[0].principal) + "," + QByteArray::number(outcome.rows[0].interest)
+                  + ",0," + QByteArray::number(outcome.rows[0].balance) + ",\r");
     EXPECT_TRUE(lines[6].endsWith(",\x83{\x81[\x83i\x83X\r")); // ボーナス, the 6th payment (June)
     EXPECT_TRUE(lines[7].startsWith("6,2025/6/30,"));
     EXPECT_TRUE(lines[7].endsWith(",\x8cJ\x8f\xe3\x95\xd4\x8d\xcf\r")); // 繰上返済

@@ -1,0 +1,260 @@
+// 返済プラン比較 through its controls: opened from the menu with the form's
+// loan as plan A, figures that follow the typing, a wrong field's sentence
+// and no figure, plans copied and emptied, the plans remembered, saved,
+// opened and refused when damaged, a schedule as CSV and on paper.
+#include "fieldnames.h"
+#include "form1.h"
+#include "loan.h"
+#include "mainwindow.h"
+#include "pdftext.h"
+#include "plancsv.h"
+#include "planschedule.h"
+#include "planschedulewindow.h"
+#include "planwindow.h"
+#include "qstringprinter.h"
+#include "readfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The rows of the figures, as ResultLabels lists them.
+enum Result { FirstMonthly, FirstBonus, Largest, Total, Interest, Costs, AllPaid, Ends, Lump, AllPaidAgainstA, EndsAgainstA };
+
+class Plans : public ::testing::Test {
+protected:
+    PlanWindow& Open()
+    {
+        window_.emplace(PlanMemory{[this] { return memory; }, [this](const QByteArray& bytes) { memory = bytes; }},
+                        PlanWindow::Askers{answer, answer, answer, answer});
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&*window_));
+        return *window_;
+    }
+    QLineEdit* Field(int plan, const char* name)
+    {
+        // Each plan's fields are named for a screen reader by their plan.
+        const QString prefix = u"プラン"_s + QChar(u'A' + plan) + u' ';
+        for (QLineEdit* field : window_->findChildren<QLineEdit*>(QString::fromLatin1(name)))
+            if (field->accessibleName().startsWith(prefix))
+                return field;
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+    void Type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        // Keys for ASCII; the rest as an input method commits it.
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii)
+            QTest::keyClicks(field, text);
+        else
+            field->insert(text);
+    }
+    QString Notice() { return window_->findChild<QLabel*>(u"notice"_s)->text(); }
+
+    QByteArray memory;
+    QString answered;
+    PathAsker answer = [this](QWidget*, const QString&) { return answered; };
+    std::optional<PlanWindow> window_;
+    QTemporaryDir folder;
+};
+
+PlanTexts Designed()
+{
+    PlanTexts a;
+    a.loan = u"13700000"_s;
+    a.bonusPart = u"200000"_s;
+    a.rate = u"1.75"_s;
+    a.firstPayment = u"2025/1/27"_s;
+    return a;
+}
+
+TEST(PlanMenu, OpensWithTheFormsLoanAsPlanA)
+{
+    QTemporaryDir directory;
+    MainWindow window{QStringList{directory.path()}};
+    window.show();
+    Form1& form = window.form();
+    TypeLoan(form, DesignedLoan);
+    form.setText(Field::Text9, u"25"_s);
+    form.setText(Field::Text10, u"1"_s);
+    form.setText(Field::Text11, u"27"_s);
+    QAction* plans = window.findChild<QAction*>(u"plans"_s);
+    ASSERT_TRUE(plans);
+    EXPECT_EQ(plans->text(), u"返済プラン比較…"_s);
+    plans->trigger();
+    PlanWindow* planWindow = window.planWindow();
+    ASSERT_TRUE(planWindow);
+    EXPECT_EQ(planWindow->parentWidget(), &window);
+    EXPECT_EQ(planWindow->windowTitle(), u"返済プラン比較 - ヌモリカ"_s);
+    const PlanTexts a = *planWindow->Plans()[0];
+    EXPECT_EQ(a.loan, u"13700000"_s);
+    EXPECT_EQ(a.firstPayment, u"2025/1/27"_s);
+    // The form's designed loan in two parts: the form's own instalments.
+    EXPECT_EQ(planWindow->ResultText(0, FirstMonthly), u"43,007円"_s);
+    EXPECT_EQ(planWindow->ResultText(0, FirstBonus), u"3,833円"_s);
+    EXPECT_EQ(planWindow->ResultText(0, Ends), u"2059年12月"_s);
+    // At 96 dpi on a 1280×720 screen, with a panel and a title bar.
+    EXPECT_LE(planWindow->width(), 1280);
+    EXPECT_LE(planWindow->height() + 32, 720 - 48);
+    QTest::keyClick(planWindow->findChild<QLineEdit*>(u"loan"_s), Qt::Key_Escape);
+    EXPECT_FALSE(planWindow->isVisible());
+}
+
+TEST_F(Plans, FiguresFollowTheTypingAndAWrongFieldShowsNone)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    Type(Field(0, "loan"), u"３，５００万円"_s);
+    Type(Field(0, "bonusPart"), u"0"_s);
+    Type(Field(0, "rate"), u"1.5"_s);
+    Type(Field(0, "years"), u"35"_s);
+    Plan expected;
+    expected.loan = 35'000'000;
+    expected.firstPayment = QDate(2025, 1, 27);
+    expected.rates.first = 1500;
+    const PlanOutcome outcome = RunPlan(expected);
+    EXPECT_EQ(window.ResultText(0, FirstMonthly), u"107,164円"_s);
+    EXPECT_EQ(window.outcome(0)->rows, outcome.rows);
+    EXPECT_EQ(window.ResultText(0, FirstBonus), u"なし"_s);
+
+    Type(Field(0, "rate"), u"1.5555"_s);
+    EXPECT_EQ(window.ErrorText(0), u"金利は、「1.475」のように％で、小数第3位までで入れてください。"_s);
+    EXPECT_FALSE(window.outcome(0));
+    for (int row = FirstMonthly; row <= EndsAgainstA; ++row)
+        EXPECT_EQ(window.ResultText(0, row), QString()) << row;
+    EXPECT_FALSE(window.findChild<QPushButton*>(u"scheduleA"_s)->isEnabled());
+    Type(Field(0, "rate"), u"1.5"_s);
+    EXPECT_EQ(window.ErrorText(0), QString());
+    EXPECT_TRUE(window.outcome(0));
+}
+
+TEST_F(Plans, CopyingAComparesAndEmptyingForgets)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    EXPECT_FALSE(window.outcome(1));
+    EXPECT_FALSE(Field(1, "loan")->isVisible());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"copyAB"_s), Qt::LeftButton);
+    ASSERT_TRUE(window.outcome(1));
+    EXPECT_EQ(window.ResultText(1, AllPaidAgainstA), u"差なし"_s);
+    EXPECT_EQ(window.ResultText(1, EndsAgainstA), u"同じ"_s);
+    Type(Field(1, "years"), u"30"_s);
+    EXPECT_EQ(window.ResultText(1, EndsAgainstA), u"－5年早い"_s);
+    EXPECT_TRUE(window.ResultText(1, AllPaidAgainstA).startsWith(u"－"_s));
+    QTest::mouseClick(window.findChild<QPushButton*>(u"emptyB"_s), Qt::LeftButton);
+    EXPECT_FALSE(window.outcome(1));
+    EXPECT_FALSE(window.Plans()[1]);
+    EXPECT_EQ(window.ResultText(1, FirstMonthly), QString());
+}
+
+TEST_F(Plans, RepaymentsAreAddedTypedAndSaidOnTheirLine)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"addRepayment"_s), Qt::LeftButton);
+    Type(Field(0, "afterPayment"), u"500"_s);
+    Type(Field(0, "amount"), u"100万"_s);
+    EXPECT_EQ(window.ErrorText(0), u"繰上返済1は、第1回から第419回までの返済の後にしてください。"_s);
+    Type(Field(0, "afterPayment"), u"419"_s);
+    ASSERT_TRUE(window.outcome(0));
+    EXPECT_EQ(window.outcome(0)->rows.back().number, 419);
+    EXPECT_TRUE(window.outcome(0)->rows.back().repayment);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"remove"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.Plans()[0]->repayments.isEmpty());
+    EXPECT_EQ(window.outcome(0)->rows.size(), 420);
+}
+
+TEST_F(Plans, ThePlansComeBackSavedAndOpenedAndADamagedFileChangesNothing)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"copyAC"_s), Qt::LeftButton);
+    Type(Field(2, "rate"), u"2"_s);
+    const PlanSet typed = window.Plans();
+
+    // Another run: the same plans, however plan A would start.
+    window_.reset();
+    PlanWindow& again = Open();
+    again.StartFrom(PlanTexts{});
+    EXPECT_EQ(again.Plans(), typed);
+
+    answered = folder.filePath(u"比較.numorika-plans"_s);
+    QTest::mouseClick(again.findChild<QPushButton*>(u"save"_s), Qt::LeftButton);
+    EXPECT_EQ(Notice(), u"返済プランを %1 に保存しました。"_s.arg(QDir::toNativeSeparators(answered)));
+    QTest::mouseClick(again.findChild<QPushButton*>(u"emptyC"_s), Qt::LeftButton);
+    QTest::mouseClick(again.findChild<QPushButton*>(u"open"_s), Qt::LeftButton);
+    EXPECT_EQ(again.Plans(), typed);
+
+    QFile damaged(folder.filePath(u"damaged.numorika-plans"_s));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(ReadFile(answered).left(100));
+    damaged.close();
+    QTest::mouseClick(again.findChild<QPushButton*>(u"emptyC"_s), Qt::LeftButton);
+    const PlanSet before = again.Plans();
+    answered = damaged.fileName();
+    QTest::mouseClick(again.findChild<QPushButton*>(u"open"_s), Qt::LeftButton);
+    EXPECT_EQ(Notice(), u"このファイルは壊れているため、読めませんでした。"_s);
+    EXPECT_EQ(again.Plans(), before);
+}
+
+TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"scheduleA"_s), Qt::LeftButton);
+    PlanScheduleWindow* schedule = window.scheduleWindow();
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->windowTitle(), u"プランAの返済予定表 - ヌモリカ"_s);
+    const PlanOutcome& outcome = *window.outcome(0);
+    ASSERT_EQ(schedule->table().rowCount(), outcome.rows.size());
+    EXPECT_EQ(schedule->table().item(5, 8)->text(), u"ボーナス"_s);
+    EXPECT_EQ(schedule->table().item(0, 3)->text(), u"43,007"_s);
+
+    answered = folder.filePath(u"a.csv"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"csvA"_s), Qt::LeftButton);
+    EXPECT_EQ(ReadFile(answered), *PlanCsvBytes(outcome));
+
+    QTest::mouseClick(window.findChild<QPushButton*>(u"copyAB"_s), Qt::LeftButton);
+    answered = folder.filePath(u"plans.pdf"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"pdf"_s), Qt::LeftButton);
+    EXPECT_EQ(Notice(), u"%1 に保存しました。"_s.arg(QDir::toNativeSeparators(answered)));
+    const QList<QList<QStringList>> pages = ReadPages(answered);
+    ASSERT_GE(pages.size(), 3);
+    const QString count = QString::number(pages.size());
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        EXPECT_EQ(pages[p].back().mid(pages[p].back().size() - 3), (QStringList{QString::number(p + 1), u"/"_s, count}));
+    // Every row of plan A on its pages, as the table shows it; then plan B's.
+    QList<QStringList> printed;
+    for (qsizetype p = 1; p < pages.size(); ++p)
+        for (const QStringList& line : pages[p])
+            if (!line.isEmpty() && line[0].toInt() > 0 && line.size() >= 8)
+                printed << line.mid(0, 8);
+    ASSERT_EQ(printed.size(), 2 * outcome.rows.size());
+    for (int r = 0; r < outcome.rows.size(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 8; ++c)
+            cells << schedule->table().item(r, c)->text();
+        ASSERT_EQ(printed[r], cells) << r;
+    }
+    EXPECT_EQ(pages[1][0], QStringList{u"プランAの返済予定表"_s});
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "planchart.h"
+
+#include "palette.h"
+#include "yen.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+QColor PlanColour(int plan, bool dark)
+{
+    static constexpr QRgb light[] = {0x1f5fbf, 0xd05a00, 0x1e8a3a};
+    static constexpr QRgb onDark[] = {0x6fa8ff, 0xffa04a, 0x6ad680};
+    const int index = plan < 0 ? 0 : plan > 2 ? 2 : plan;
+    return QColor::fromRgb(dark ? onDark[index] : light[index]);
+}
+
+namespace {
+
+// A value as the axis writes it: 万円, no decimals.
+QString AxisText(qint64 yen)
+{
+    return ManYen(double(yen));
+}
+
+// A round step for an axis that reaches `top`.
+qint64 AxisStep(qint64 top)
+{
+    qint64 step = 1;
+    while (step * 10 < top)
+        step *= 10;
+    if (top / step < 2)
+        step /= 5;
+    else if (top / step < 5)
+        step /= 2;
+    return std::max<qint64>(step, 1);
+}
+
+struct Panel {
+    QString title;
+    // (payment number, value) points of each plan, drawn as steps.
+    QList<QList<QPointF>> lines;
+    qint64 top = 1;
+};
+
+void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const QList<ChartedPlan>& plans, int payments,
+                const QPalette& palette)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int line = metrics.height();
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(area.left(), area.top() + metrics.ascent(), panel.title);
+    const int axisWidth = metrics.horizontalAdvance(AxisText(panel.top)) + 6;
+    const QRect plot(area.left() + axisWidth, area.top() + line + 4, area.width() - axisWidth - 8, area.height() - 2 * line - 10);
+    if (plot.width() < 20 || plot.height() < 20)
+        return;
+    const qint64 step = AxisStep(panel.top);
+    const double top = double((panel.top + step - 1) / step * step);
+    const auto x = [&](double payment) { return plot.left() + plot.width() * payment / std::max(payments, 1); };
+    const auto y = [&](double value) { return plot.bottom() - plot.height() * value / top; };
+    QColor grid = palette.color(QPalette::WindowText);
+    grid.setAlphaF(0.2f);
+    for (qint64 value = 0; value <= qint64(top); value += step) {
+        painter.setPen(grid);
+        painter.drawLine(QPointF(plot.left(), y(double(value))), QPointF(plot.right(), y(double(value))));
+        painter.setPen(palette.color(QPalette::WindowText));
+        const QString text = AxisText(value);
+        painter.drawText(QPointF(plot.left() - 4 - metrics.horizontalAdvance(text), y(double(value)) + metrics.ascent() / 2.0), text);
+    }
+    const int years = (payments + 11) / 12;
+    const int yearStep = years > 30 ? 10 : years > 10 ? 5 : 1;
+    for (int year = 0; year <= years; year += yearStep) {
+        const QString text = QStringLiteral("%1年").arg(year);
+        painter.drawText(QPointF(x(12.0 * year) - metrics.horizontalAdvance(text) / 2.0, plot.bottom() + line), text);
+    }
+    painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
+    for (qsizetype i = 0; i < panel.lines.size(); ++i) {
+        QPainterPath path;
+        for (qsizetype p = 0; p < panel.lines[i].size(); ++p) {
+            const QPointF point(x(panel.lines[i][p].x()), y(panel.lines[i][p].y()));
+            if (p == 0)
+                path.moveTo(point);
+            else {
+                path.lineTo(point.x(), path.currentPosition().y());
+                path.lineTo(point);
+            }
+        }
+        painter.setPen(QPen(plans[i].colour, 2));
+        painter.drawPath(path);
+    }
+    painter.setClipping(false);
+}
+
+} // namespace
+
+void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPlan>& plans, const QPalette& palette)
+{
+    Panel balance;
+    balance.title = QStringLiteral("残高");
+    Panel monthly;
+    monthly.title = QStringLiteral("毎月の返済額");
+    int payments = 12;
+    for (const ChartedPlan& plan : plans) {
+        QList<QPointF> balances;
+        QList<QPointF> instalments;
+        qint64 start = 0;
+        if (!plan.outcome.rows.isEmpty())
+            start = plan.outcome.rows.front().balance + plan.outcome.rows.front().principal;
+        balances << QPointF(0, double(start));
+        for (const PlanRow& row : plan.outcome.rows) {
+            balances << QPointF(row.number, double(row.balance));
+            if (!row.bonus && !row.repayment && (instalments.isEmpty() || instalments.back().y() != double(row.payment)))
+                instalments << QPointF(row.number - 1, double(row.payment));
+            payments = std::max(payments, row.number);
+        }
+        if (!plan.outcome.rows.isEmpty())
+            instalments << QPointF(plan.outcome.rows.back().number, instalments.isEmpty() ? 0.0 : instalments.back().y());
+        balance.top = std::max(balance.top, start);
+        // The last payment's lump would flatten every step: the axis reaches
+        // the largest instalment, and the lump runs off the top.
+        monthly.top = std::max(monthly.top, std::max(plan.outcome.largestMonthly, plan.outcome.firstMonthly));
+        balance.lines << balances;
+        monthly.lines << instalments;
+    }
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int legend = metrics.height() + 6;
+    const QRect panels = area.adjusted(0, 0, 0, -legend);
+    const int half = panels.width() / 2;
+    PaintPanel(painter, QRect(panels.left(), panels.top(), half - 6, panels.height()), balance, plans, payments, palette);
+    PaintPanel(painter, QRect(panels.left() + half + 6, panels.top(), half - 6, panels.height()), monthly, plans, payments,
+               palette);
+    int x = area.left() + 8;
+    const int y = area.bottom() - legend / 2;
+    for (const ChartedPlan& plan : plans) {
+        painter.setPen(QPen(plan.colour, 3));
+        painter.drawLine(x, y, x + 24, y);
+        painter.setPen(palette.color(QPalette::WindowText));
+        painter.drawText(x + 30, y + metrics.ascent() / 2 - 1, plan.name);
+        x += 40 + metrics.horizontalAdvance(plan.name) + 16;
+    }
+}
+
+PlanChart::PlanChart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("chart"));
+    setMinimumHeight(240);
+    setAccessibleName(QStringLiteral("残高と毎月の返済額のグラフ"));
+}
+
+void PlanChart::SetPlans(const QList<ChartedPlan>& plans)
+{
+    plans_ = plans;
+    update();
+}
+
+void PlanChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintPlanChart(painter, rect().adjusted(4, 4, -4, -4), plans_, palette());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "planoutcome.h"
+
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+class QPainter;
+
+// A plan as the chart draws it.
+struct ChartedPlan {
+    QString name;
+    QColor colour;
+    PlanOutcome outcome;
+};
+
+// The colour of plan A, B or C, for a light or a dark background.
+QColor PlanColour(int plan, bool dark);
+
+// Two panels side by side: each plan's balance over the years, and its
+// monthly payment (the bonus months and repayments aside), a step where it
+// changes, with a legend. The colours of text and lines come from the
+// palette.
+void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPlan>& plans, const QPalette& palette);
+
+class PlanChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlanChart(QWidget* parent = nullptr);
+
+    void SetPlans(const QList<ChartedPlan>& plans);
+    const QList<ChartedPlan>& plans() const { return plans_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<ChartedPlan> plans_;
+};

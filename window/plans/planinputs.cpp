@@ -1,0 +1,228 @@
+#include "planinputs.h"
+
+#include "halfwidthdigits.h"
+#include "repaymentlist.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// A cell of the grid: its widgets in a row, words between the fields.
+QWidget* Cell(std::initializer_list<QWidget*> widgets)
+{
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return cell;
+}
+
+QLabel* Words(const QString& text)
+{
+    return new QLabel(text);
+}
+
+} // namespace
+
+QStringList PlanInputs::RowLabels()
+{
+    return {QStringLiteral("借入額"),     QStringLiteral("うちボーナス返済分"), QStringLiteral("ボーナス月"),
+            QStringLiteral("返済期間"),   QStringLiteral("初回返済日"),         QStringLiteral("返済方式"),
+            QStringLiteral("金利タイプ"), QStringLiteral("金利"),               QStringLiteral("固定期間"),
+            QStringLiteral("変動の見通し"), QStringLiteral("金利の変わり方"),   QStringLiteral("繰上返済"),
+            QStringLiteral("事務手数料"), QStringLiteral("保証料"),             QStringLiteral("その他の費用")};
+}
+
+PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObject* parent)
+    : QObject(parent), name_(QStringLiteral("プラン") + name)
+{
+    loan_ = Line(QStringLiteral("loan"), QStringLiteral("借入額"));
+    bonusPart_ = Line(QStringLiteral("bonusPart"), QStringLiteral("うちボーナス返済分"));
+    bonusMonth_ = Choice(QStringLiteral("bonusMonth"), QStringLiteral("ボーナス月"),
+                         {{QStringLiteral("1月・7月"), QStringLiteral("1")}, {QStringLiteral("2月・8月"), QStringLiteral("2")},
+                          {QStringLiteral("3月・9月"), QStringLiteral("3")}, {QStringLiteral("4月・10月"), QStringLiteral("4")},
+                          {QStringLiteral("5月・11月"), QStringLiteral("5")}, {QStringLiteral("6月・12月"), QStringLiteral("6")}});
+    years_ = Line(QStringLiteral("years"), QStringLiteral("返済期間（年）"), 36);
+    months_ = Line(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"), 36);
+    firstPayment_ = Line(QStringLiteral("firstPayment"), QStringLiteral("初回返済日"), 90);
+    firstPayment_->setPlaceholderText(QStringLiteral("2025/1/27"));
+    method_ = Choice(QStringLiteral("method"), QStringLiteral("返済方式"),
+                     {{QStringLiteral("元利均等"), QStringLiteral("instalments")}, {QStringLiteral("元金均等"), QStringLiteral("principal")}});
+    rateType_ = Choice(QStringLiteral("rateType"), QStringLiteral("金利タイプ"),
+                       {{QStringLiteral("全期間固定"), QStringLiteral("fixed")},
+                        {QStringLiteral("固定期間選択"), QStringLiteral("period")},
+                        {QStringLiteral("変動"), QStringLiteral("variable")}});
+    rate_ = Line(QStringLiteral("rate"), QStringLiteral("金利（％）"), 60);
+    fixedYears_ = Line(QStringLiteral("fixedYears"), QStringLiteral("固定期間（年）"), 36);
+    afterRate_ = Line(QStringLiteral("afterRate"), QStringLiteral("固定期間後の金利（％）"), 60);
+    scenario_ = Choice(QStringLiteral("scenario"), QStringLiteral("変動の見通し"),
+                       {{QStringLiteral("据え置き"), QStringLiteral("unchanged")},
+                        {QStringLiteral("一定の間隔で上昇"), QStringLiteral("steps")},
+                        {QStringLiteral("表で指定"), QStringLiteral("table")}});
+    fiveYearRule_ = new QCheckBox(QStringLiteral("5年・125%ルール"));
+    fiveYearRule_->setObjectName(QStringLiteral("fiveYearRule"));
+    fiveYearRule_->setAccessibleName(name_ + QStringLiteral(" 5年ルールと125%ルール"));
+    fiveYearRule_->setChecked(true);
+    connect(fiveYearRule_, &QCheckBox::toggled, this, &PlanInputs::changed);
+    stepFrom_ = Line(QStringLiteral("stepFrom"), QStringLiteral("金利が上がり始める年"), 30);
+    stepEvery_ = Line(QStringLiteral("stepEvery"), QStringLiteral("金利が上がる間隔（年）"), 30);
+    stepRise_ = Line(QStringLiteral("stepRise"), QStringLiteral("金利の上げ幅（％）"), 44);
+    stepCap_ = Line(QStringLiteral("stepCap"), QStringLiteral("金利の上限（％）"), 44);
+    table_ = Line(QStringLiteral("table"), QStringLiteral("金利の表"), 200);
+    table_->setPlaceholderText(QStringLiteral("6年目 1.5、11年目 2"));
+    repayments_ = new RepaymentList(name_);
+    repayments_->setObjectName(QStringLiteral("repayments"));
+    connect(repayments_, &RepaymentList::changed, this, &PlanInputs::changed);
+    feeKind_ = Choice(QStringLiteral("feeKind"), QStringLiteral("事務手数料の決め方"),
+                      {{QStringLiteral("借入額の％"), QStringLiteral("percent")}, {QStringLiteral("定額"), QStringLiteral("yen")}});
+    fee_ = Line(QStringLiteral("fee"), QStringLiteral("事務手数料"), 80);
+    feeUnit_ = Words(QStringLiteral("％"));
+    guarantee_ = Line(QStringLiteral("guarantee"), QStringLiteral("保証料"));
+    other_ = Line(QStringLiteral("other"), QStringLiteral("その他の費用"));
+
+    periodRow_ = Cell({fixedYears_, Words(QStringLiteral("年、その後")), afterRate_, Words(QStringLiteral("％"))});
+    scenarioRow_ = Cell({scenario_, fiveYearRule_});
+    stepsRow_ = Cell({stepFrom_, Words(QStringLiteral("年目から")), stepEvery_, Words(QStringLiteral("年ごとに＋")), stepRise_,
+                      Words(QStringLiteral("％、上限")), stepCap_, Words(QStringLiteral("％"))});
+    changesRow_ = Cell({stepsRow_, table_});
+    rows_ = {Cell({loan_, Words(QStringLiteral("円"))}),
+             Cell({bonusPart_, Words(QStringLiteral("円"))}),
+             Cell({bonusMonth_}),
+             Cell({years_, Words(QStringLiteral("年")), months_, Words(QStringLiteral("ヶ月"))}),
+             Cell({firstPayment_}),
+             Cell({method_}),
+             Cell({rateType_}),
+             Cell({rate_, Words(QStringLiteral("％"))}),
+             periodRow_,
+             scenarioRow_,
+             changesRow_,
+             repayments_,
+             Cell({feeKind_, fee_, feeUnit_}),
+             Cell({guarantee_, Words(QStringLiteral("円"))}),
+             Cell({other_, Words(QStringLiteral("円"))})};
+    for (int i = 0; i < rows_.size(); ++i)
+        grid.addWidget(rows_[i], i + 1, column, Qt::AlignLeft | Qt::AlignTop);
+    for (QComboBox* choice : {rateType_, scenario_, feeKind_})
+        connect(choice, &QComboBox::currentIndexChanged, this, &PlanInputs::ShowChoices);
+    SetTexts(PlanTexts{});
+}
+
+QLineEdit* PlanInputs::Line(const QString& name, const QString& accessibleName, int width)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setAccessibleName(name_ + u' ' + accessibleName);
+    field->setValidator(new HalfWidthDigits(field));
+    field->setMinimumWidth(width);
+    field->setMaximumWidth(width * 3 / 2);
+    connect(field, &QLineEdit::textChanged, this, &PlanInputs::changed);
+    return field;
+}
+
+QComboBox* PlanInputs::Choice(const QString& name, const QString& accessibleName,
+                              std::initializer_list<std::pair<QString, QString>> items)
+{
+    auto* choice = new QComboBox;
+    choice->setObjectName(name);
+    choice->setAccessibleName(name_ + u' ' + accessibleName);
+    for (const auto& [text, code] : items)
+        choice->addItem(text, code);
+    connect(choice, &QComboBox::currentIndexChanged, this, &PlanInputs::changed);
+    return choice;
+}
+
+void PlanInputs::ShowChoices()
+{
+    const QString type = rateType_->currentData().toString();
+    const QString scenario = scenario_->currentData().toString();
+    const bool variable = shown_ && type == QStringLiteral("variable");
+    periodRow_->setVisible(shown_ && type == QStringLiteral("period"));
+    scenarioRow_->setVisible(variable);
+    changesRow_->setVisible(variable && scenario != QStringLiteral("unchanged"));
+    stepsRow_->setVisible(scenario == QStringLiteral("steps"));
+    table_->setVisible(scenario == QStringLiteral("table"));
+    feeUnit_->setText(feeKind_->currentData() == QStringLiteral("yen") ? QStringLiteral("円") : QStringLiteral("％"));
+}
+
+PlanTexts PlanInputs::Texts() const
+{
+    PlanTexts texts;
+    texts.loan = loan_->text();
+    texts.bonusPart = bonusPart_->text();
+    texts.bonusMonth = bonusMonth_->currentData().toString();
+    texts.years = years_->text();
+    texts.months = months_->text();
+    texts.firstPayment = firstPayment_->text();
+    texts.method = method_->currentData().toString();
+    texts.rateType = rateType_->currentData().toString();
+    texts.rate = rate_->text();
+    texts.fixedYears = fixedYears_->text();
+    texts.afterRate = afterRate_->text();
+    texts.scenario = scenario_->currentData().toString();
+    texts.stepFrom = stepFrom_->text();
+    texts.stepEvery = stepEvery_->text();
+    texts.stepRise = stepRise_->text();
+    texts.stepCap = stepCap_->text();
+    texts.table = table_->text();
+    texts.fiveYearRule = fiveYearRule_->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    texts.feeKind = feeKind_->currentData().toString();
+    texts.fee = fee_->text();
+    texts.guarantee = guarantee_->text();
+    texts.other = other_->text();
+    texts.repayments = repayments_->Texts();
+    return texts;
+}
+
+void PlanInputs::SetTexts(const PlanTexts& texts)
+{
+    const QSignalBlocker blocker(this);
+    const auto choose = [](QComboBox* choice, const QString& code) {
+        choice->setCurrentIndex(std::max(0, choice->findData(code)));
+    };
+    loan_->setText(texts.loan);
+    bonusPart_->setText(texts.bonusPart);
+    choose(bonusMonth_, texts.bonusMonth);
+    years_->setText(texts.years);
+    months_->setText(texts.months);
+    firstPayment_->setText(texts.firstPayment);
+    choose(method_, texts.method);
+    choose(rateType_, texts.rateType);
+    rate_->setText(texts.rate);
+    fixedYears_->setText(texts.fixedYears);
+    afterRate_->setText(texts.afterRate);
+    choose(scenario_, texts.scenario);
+    stepFrom_->setText(texts.stepFrom);
+    stepEvery_->setText(texts.stepEvery);
+    stepRise_->setText(texts.stepRise);
+    stepCap_->setText(texts.stepCap);
+    table_->setText(texts.table);
+    fiveYearRule_->setChecked(texts.fiveYearRule != QStringLiteral("off"));
+    choose(feeKind_, texts.feeKind);
+    fee_->setText(texts.fee);
+    guarantee_->setText(texts.guarantee);
+    other_->setText(texts.other);
+    repayments_->SetTexts(texts.repayments);
+    ShowChoices();
+}
+
+void PlanInputs::SetShown(bool shown)
+{
+    shown_ = shown;
+    for (QWidget* row : rows_)
+        if (row != periodRow_ && row != scenarioRow_ && row != changesRow_)
+            row->setVisible(shown);
+    ShowChoices();
+}
+
+void PlanInputs::SetRepaymentNotes(const QStringList& notes)
+{
+    repayments_->SetNotes(notes);
+}

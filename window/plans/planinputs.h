@@ -1,0 +1,74 @@
+#pragma once
+
+#include "plantexts.h"
+
+#include <QObject>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class RepaymentList;
+
+// The fields of one plan, a column of the comparison's grid: each row a
+// field, so that the plans' fields stand side by side. The fields that a
+// choice does not use are hidden.
+class PlanInputs : public QObject {
+    Q_OBJECT
+
+public:
+    // The plan's name ("A"), and the grid column it fills from row 1 down.
+    PlanInputs(const QString& name, QGridLayout& grid, int column, QObject* parent = nullptr);
+
+    PlanTexts Texts() const;
+    void SetTexts(const PlanTexts& texts);
+    // An empty column shows no fields.
+    void SetShown(bool shown);
+    void SetRepaymentNotes(const QStringList& notes);
+
+    // The labels of the rows, for the grid's first column.
+    static QStringList RowLabels();
+
+signals:
+    void changed();
+
+private:
+    QLineEdit* Line(const QString& name, const QString& accessibleName, int width = 110);
+    QComboBox* Choice(const QString& name, const QString& accessibleName,
+                      std::initializer_list<std::pair<QString, QString>> items);
+    void ShowChoices();
+
+    QString name_;
+    bool shown_ = true;
+    QList<QWidget*> rows_;
+    QLineEdit* loan_;
+    QLineEdit* bonusPart_;
+    QComboBox* bonusMonth_;
+    QLineEdit* years_;
+    QLineEdit* months_;
+    QLineEdit* firstPayment_;
+    QComboBox* method_;
+    QComboBox* rateType_;
+    QLineEdit* rate_;
+    QWidget* periodRow_;
+    QLineEdit* fixedYears_;
+    QLineEdit* afterRate_;
+    QWidget* scenarioRow_;
+    QComboBox* scenario_;
+    QCheckBox* fiveYearRule_;
+    QWidget* changesRow_;
+    QWidget* stepsRow_;
+    QLineEdit* stepFrom_;
+    QLineEdit* stepEvery_;
+    QLineEdit* stepRise_;
+    QLineEdit* stepCap_;
+    QLineEdit* table_;
+    RepaymentList* repayments_;
+    QComboBox* feeKind_;
+    QLineEdit* fee_;
+    QLabel* feeUnit_;
+    QLineEdit* guarantee_;
+    QLineEdit* other_;
+};

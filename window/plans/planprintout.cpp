@@ -1,0 +1,214 @@
+#include "planprintout.h"
+
+#include "fonts.h"
+#include "plancsv.h"
+#include "planresults.h"
+#include "plantexts.h"
+#include "programname.h"
+#include "scheduledocument.h"
+#include "yen.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+const QString Title = QStringLiteral("返済プラン比較");
+
+const QStringList ScheduleHeadings = {QStringLiteral("回数"),   QStringLiteral("返済日"),   QStringLiteral("金利"),
+                                      QStringLiteral("返済額"), QStringLiteral("うち元金"), QStringLiteral("うち利息"),
+                                      QStringLiteral("未払利息"), QStringLiteral("残高"),   QString()};
+
+QStringList RowCells(const PlanRow& row)
+{
+    return {QString::number(row.number), PlanDateText(row.date), PlanRateText(row.rate), Grouped(double(row.payment)),
+            Grouped(double(row.principal)), Grouped(double(row.interest)), Grouped(double(row.unpaid)),
+            Grouped(double(row.balance)), row.repayment ? QStringLiteral("繰上返済") : row.bonus ? QStringLiteral("ボーナス") : QString()};
+}
+
+class Pages {
+public:
+    Pages(QPagedPaintDevice& device, QPainter& painter, int count) : device_(device), painter_(painter), count_(count)
+    {
+        page_ = painter.viewport();
+        line_ = painter.fontMetrics().height() * 13 / 10;
+    }
+
+    int Line() const { return line_; }
+    const QRect& Page() const { return page_; }
+    int RowsOnAPage() const { return (page_.height() - 4 * line_) / line_ - 1; }
+
+    void Foot()
+    {
+        const QString foot = QStringLiteral("%1　%2 / %3").arg(Title).arg(number_).arg(count_);
+        painter_.drawText(QRect(page_.left(), page_.bottom() - line_, page_.width(), line_), Qt::AlignCenter, foot);
+    }
+
+    bool Next()
+    {
+        Foot();
+        ++number_;
+        return device_.newPage();
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter& painter_;
+    int count_;
+    int number_ = 1;
+    QRect page_;
+    int line_;
+};
+
+void Text(QPainter& painter, int x, int y, const QString& text)
+{
+    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+}
+
+int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& plans, const QDate& madeOn)
+{
+    const QRect page = pages.Page();
+    const int line = pages.Line();
+    int y = page.top();
+    QFont big = painter.font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    {
+        const QFont normal = painter.font();
+        painter.setFont(big);
+        Text(painter, page.left(), y, Title);
+        painter.setFont(normal);
+    }
+    painter.drawText(QRect(page.left(), y, page.width(), line), Qt::AlignRight,
+                     QStringLiteral("作成日 %1年%2月%3日").arg(madeOn.year()).arg(madeOn.month()).arg(madeOn.day()));
+    y += 2 * line;
+    for (const PrintedPlan& plan : plans) {
+        painter.setPen(plan.charted.colour);
+        Text(painter, page.left(), y, QStringLiteral("プラン") + plan.name);
+        painter.setPen(Qt::black);
+        y += line;
+        for (const QString& terms : TermsTexts(plan.plan)) {
+            Text(painter, page.left() + line, y, terms);
+            y += line;
+        }
+        y += line / 2;
+    }
+    // The figures side by side, a column for each plan.
+    const int labelWidth = page.width() / 4;
+    const int column = (page.width() - labelWidth) / std::max<int>(int(plans.size()), 1);
+    const QStringList labels = ResultLabels();
+    for (qsizetype p = 0; p < plans.size(); ++p)
+        painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
+                         QStringLiteral("プラン") + plans[p].name);
+    y += line;
+    QList<QStringList> figures;
+    for (const PrintedPlan& plan : plans)
+        figures << ResultTexts(plan.charted.outcome, &plan == &plans.front() ? nullptr : &plans.front().charted.outcome);
+    for (qsizetype r = 0; r < labels.size(); ++r) {
+        Text(painter, page.left(), y, labels[r]);
+        for (qsizetype p = 0; p < figures.size(); ++p)
+            painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight, figures[p][r]);
+        y += line;
+    }
+    y += line;
+    QList<ChartedPlan> charted;
+    for (const PrintedPlan& plan : plans)
+        charted << plan.charted;
+    QPalette paper;
+    paper.setColor(QPalette::WindowText, Qt::black);
+    paper.setColor(QPalette::Window, Qt::white);
+    const int chartHeight = std::min(page.bottom() - 2 * line - y, page.width() / 2);
+    // The chart is drawn as on a screen of 96 dots an inch, scaled to the
+    // page, so that its lines and words keep their weight on paper.
+    const qreal scale = painter.device()->logicalDpiX() / 96.0;
+    painter.save();
+    painter.translate(page.left(), y);
+    painter.scale(scale, scale);
+    QFont chartFont(ScheduleFont().family());
+    chartFont.setPixelSize(12);
+    painter.setFont(chartFont);
+    PaintPlanChart(painter, QRect(0, 0, int(page.width() / scale), int(chartHeight / scale)), charted, paper);
+    painter.restore();
+    return y;
+}
+
+void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan, qsizetype from, qsizetype to)
+{
+    const QRect page = pages.Page();
+    const int line = pages.Line();
+    int y = page.top();
+    painter.setPen(plan.charted.colour);
+    Text(painter, page.left(), y, QStringLiteral("プラン%1の返済予定表").arg(plan.name));
+    painter.setPen(Qt::black);
+    y += 2 * line;
+    // Widths in parts of the page: the amounts wide enough for 999億円.
+    static const int parts[] = {5, 11, 7, 12, 12, 12, 11, 14, 8};
+    int total = 0;
+    for (int part : parts)
+        total += part;
+    const auto cells = [&](const QStringList& texts, int top) {
+        int x = page.left();
+        for (qsizetype c = 0; c < texts.size(); ++c) {
+            const int width = page.width() * parts[c] / total;
+            const Qt::Alignment align = c == 1 || c == 8 ? Qt::AlignHCenter : Qt::AlignRight;
+            painter.drawText(QRect(x, top, width - line / 3, line), align | Qt::AlignVCenter, texts[c]);
+            x += width;
+        }
+    };
+    cells(ScheduleHeadings, y);
+    painter.drawLine(page.left(), y + line, page.right(), y + line);
+    y += line;
+    for (qsizetype r = from; r < to; ++r) {
+        const PlanRow& row = plan.charted.outcome.rows[r];
+        if (row.bonus || row.repayment)
+            painter.fillRect(QRect(page.left(), y, page.width(), line), row.repayment ? QColor(0xe8, 0xe8, 0xe8) : QColor(0xf4, 0xf4, 0xf4));
+        cells(RowCells(row), y);
+        y += line;
+    }
+}
+
+} // namespace
+
+int PrintPlans(QPagedPaintDevice& device, const QList<PrintedPlan>& plans, const QDate& madeOn)
+{
+    QPainter painter;
+    if (plans.isEmpty() || !painter.begin(&device))
+        return 0;
+    QFont font(ScheduleFont().family());
+    font.setPointSizeF(9);
+    painter.setFont(QFont(font, &device));
+    const int rowsOnAPage = Pages(device, painter, 0).RowsOnAPage();
+    int count = 1;
+    for (const PrintedPlan& plan : plans)
+        count += int((plan.charted.outcome.rows.size() + rowsOnAPage - 1) / rowsOnAPage);
+    Pages pages(device, painter, count);
+    FirstPage(painter, pages, plans, madeOn);
+    for (const PrintedPlan& plan : plans)
+        for (qsizetype from = 0; from < plan.charted.outcome.rows.size(); from += rowsOnAPage) {
+            if (!pages.Next())
+                return 0;
+            SchedulePage(painter, pages, plan, from, std::min<qsizetype>(from + rowsOnAPage, plan.charted.outcome.rows.size()));
+        }
+    pages.Foot();
+    return painter.end() ? count : 0;
+}
+
+bool SavePlansPdf(const QString& path, const QList<PrintedPlan>& plans, const QDate& madeOn)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(Title);
+        writer.setCreator(ProgramName);
+        writer.setResolution(1200);
+        UseDocumentPage(writer);
+        if (PrintPlans(writer, plans, madeOn) == 0) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}

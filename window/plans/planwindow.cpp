@@ -1,0 +1,460 @@
+#include "planwindow.h"
+
+#include "palette.h"
+#include "plancsv.h"
+#include "planchart.h"
+#include "planinputs.h"
+#include "planmethod.h"
+#include "planprintout.h"
+#include "planresults.h"
+#include "planschedule.h"
+#include "planschedulewindow.h"
+#include "programname.h"
+#include "scheduleactions.h"
+#include "scheduledocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const QString Names[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+const QString SettingsKey = QStringLiteral("plans/last");
+const QString ProgramFolderName = QStringLiteral("numorika");
+
+// The rows of the grid: the heading, the inputs, the errors, the results.
+constexpr int kErrorsRow = 16;
+constexpr int kResultsRow = 18;
+
+QLabel* Heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString DocumentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+PathAsker OpenDialog()
+{
+    return [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("返済プランを開く"), suggested,
+                                            QStringLiteral("返済プラン (*.%1)").arg(PlanFileSuffix));
+    };
+}
+
+} // namespace
+
+PlanMemory SettingsPlanMemory()
+{
+    const auto settings = [] { return std::make_unique<QSettings>(QSettings::UserScope, ProgramFolderName, ProgramFolderName); };
+    return {[settings] { return settings()->value(SettingsKey).toByteArray(); },
+            [settings](const QByteArray& bytes) { settings()->setValue(SettingsKey, bytes); }};
+}
+
+PlanWindow::PlanWindow(QWidget* owner)
+    : PlanWindow(SettingsPlanMemory(),
+                 {OpenDialog(),
+                  SaveDialog(QStringLiteral("返済プランを保存"), QStringLiteral("返済プラン (*.%1)").arg(PlanFileSuffix), PlanFileSuffix),
+                  SaveDialog(QStringLiteral("PDF に保存"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
+                  SaveDialog(QStringLiteral("CSV に保存"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"))},
+                 owner)
+{
+}
+
+PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
+    : ToolWindow(QStringLiteral("plans"), QStringLiteral("返済プラン比較"), owner), memory_(std::move(memory)),
+      askers_(std::move(askers))
+{
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(3);
+    const QStringList labels = PlanInputs::RowLabels();
+    // Each label in line with the first field of its row, the repayments'
+    // label at the top of their list.
+    const int fieldHeight = QLineEdit().sizeHint().height();
+    for (int row = 0; row < labels.size(); ++row) {
+        auto* label = new QLabel(labels[row]);
+        label->setMinimumHeight(fieldHeight);
+        grid->addWidget(label, row + 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int plan = 0; plan < 3; ++plan) {
+        AddHeader(*grid, plan);
+        inputs_[plan] = new PlanInputs(Names[plan], *grid, plan + 1, this);
+        connect(inputs_[plan], &PlanInputs::changed, this, &PlanWindow::Recalculate);
+        errors_[plan] = new QLabel;
+        errors_[plan]->setObjectName(QStringLiteral("errors") + Names[plan]);
+        errors_[plan]->setWordWrap(true);
+        errors_[plan]->setMaximumWidth(360);
+        grid->addWidget(errors_[plan], kErrorsRow, plan + 1, Qt::AlignTop);
+    }
+    AddResults(*grid, kResultsRow);
+    grid->setColumnStretch(4, 1);
+
+    chart_ = new PlanChart;
+    auto* page = new QVBoxLayout;
+    page->addWidget(content);
+    page->addWidget(chart_);
+    auto* pageWidget = new QWidget;
+    pageWidget->setLayout(page);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pageWidget);
+    scroll->setFrameShape(QFrame::NoFrame);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
+    notice_ = CreateNotice();
+    layout->addWidget(notice_);
+    layout->addLayout(Buttons());
+
+    PlanSet plans;
+    if (const auto read = ReadPlanFile(memory_.load()); std::holds_alternative<PlanSet>(read) && std::get<PlanSet>(read)[0]) {
+        plans = std::get<PlanSet>(read);
+        restored_ = true;
+    } else {
+        plans[0] = PlanTexts{};
+    }
+    SetPlans(plans);
+    resize(1180, 620);
+}
+
+void PlanWindow::AddHeader(QGridLayout& grid, int plan)
+{
+    auto* header = new QHBoxLayout;
+    auto* name = Heading(QStringLiteral("プラン") + Names[plan]);
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::WindowText, PlanColour(plan, IsDark(this->palette())));
+    name->setPalette(palette);
+    header->addWidget(name);
+    if (plan > 0) {
+        auto* copy = new QPushButton(QStringLiteral("A をコピー"));
+        copy->setObjectName(QStringLiteral("copyA") + Names[plan]);
+        copy->setAccessibleName(QStringLiteral("プラン%1に A をコピー").arg(Names[plan]));
+        connect(copy, &QPushButton::clicked, this, [this, plan] { CopyA(plan); });
+        auto* empty = new QPushButton(QStringLiteral("空にする"));
+        empty->setObjectName(QStringLiteral("empty") + Names[plan]);
+        empty->setAccessibleName(QStringLiteral("プラン%1を空にする").arg(Names[plan]));
+        connect(empty, &QPushButton::clicked, this, [this, plan] { Empty(plan); });
+        header->addWidget(copy);
+        header->addWidget(empty);
+        copyButtons_[plan] = {copy, empty};
+    }
+    header->addStretch(1);
+    grid.addLayout(header, 0, plan + 1);
+}
+
+void PlanWindow::AddResults(QGridLayout& grid, int firstRow)
+{
+    grid.addWidget(Heading(QStringLiteral("結果")), firstRow - 1, 0);
+    const QStringList labels = ResultLabels();
+    for (int row = 0; row < labels.size(); ++row) {
+        grid.addWidget(new QLabel(labels[row]), firstRow + row, 0);
+        for (int plan = 0; plan < 3; ++plan) {
+            auto* value = new QLabel;
+            value->setObjectName(QStringLiteral("result%1%2").arg(Names[plan]).arg(row));
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value->setAccessibleName(QStringLiteral("プラン%1 %2").arg(Names[plan], labels[row]));
+            grid.addWidget(value, firstRow + row, plan + 1);
+            results_[plan] << value;
+        }
+    }
+    const int buttonsRow = firstRow + int(labels.size());
+    for (int plan = 0; plan < 3; ++plan) {
+        auto* schedule = new QPushButton(QStringLiteral("返済予定表…"));
+        schedule->setObjectName(QStringLiteral("schedule") + Names[plan]);
+        schedule->setAccessibleName(QStringLiteral("プラン%1の返済予定表").arg(Names[plan]));
+        connect(schedule, &QPushButton::clicked, this, [this, plan] { ShowSchedule(plan); });
+        auto* csv = new QPushButton(QStringLiteral("CSV に保存…"));
+        csv->setObjectName(QStringLiteral("csv") + Names[plan]);
+        csv->setAccessibleName(QStringLiteral("プラン%1の返済予定表を CSV に保存").arg(Names[plan]));
+        connect(csv, &QPushButton::clicked, this, [this, plan] { SaveCsv(plan); });
+        auto* row = new QHBoxLayout;
+        row->addWidget(schedule);
+        row->addWidget(csv);
+        row->addStretch(1);
+        grid.addLayout(row, buttonsRow, plan + 1);
+        planButtons_[plan] = {schedule, csv};
+    }
+}
+
+QLayout* PlanWindow::Buttons()
+{
+    const auto button = [this](const QString& text, const QString& name, void (PlanWindow::*action)()) {
+        auto* b = new QPushButton(text);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    auto* row = new QHBoxLayout;
+    row->addWidget(button(QStringLiteral("計算方法について…"), QStringLiteral("method"), &PlanWindow::ShowMethod));
+    row->addStretch(1);
+    row->addWidget(button(QStringLiteral("開く…"), QStringLiteral("open"), &PlanWindow::OpenPlans));
+    row->addWidget(button(QStringLiteral("保存…"), QStringLiteral("save"), &PlanWindow::SavePlans));
+    row->addWidget(button(QStringLiteral("印刷…"), QStringLiteral("print"), &PlanWindow::Print));
+    row->addWidget(button(QStringLiteral("PDF に保存…"), QStringLiteral("pdf"), &PlanWindow::SavePdf));
+    row->addWidget(CreateCloseButton());
+    return row;
+}
+
+void PlanWindow::StartFrom(const PlanTexts& a)
+{
+    if (restored_)
+        return;
+    PlanSet plans = Plans();
+    plans[0] = a;
+    SetPlans(plans);
+    restored_ = true;
+}
+
+PlanSet PlanWindow::Plans() const
+{
+    PlanSet plans;
+    for (int plan = 0; plan < 3; ++plan)
+        if (shown_[plan])
+            plans[plan] = inputs_[plan]->Texts();
+    return plans;
+}
+
+void PlanWindow::SetPlans(const PlanSet& plans)
+{
+    for (int plan = 0; plan < 3; ++plan) {
+        // Plan A is always there.
+        shown_[plan] = plan == 0 || plans[plan].has_value();
+        inputs_[plan]->SetTexts(plans[plan].value_or(PlanTexts{}));
+        ShowEmpty(plan);
+    }
+    Recalculate();
+}
+
+void PlanWindow::ShowEmpty(int plan)
+{
+    inputs_[plan]->SetShown(shown_[plan]);
+    for (QPushButton* button : planButtons_[plan])
+        button->setVisible(shown_[plan]);
+    if (plan > 0)
+        copyButtons_[plan][1]->setEnabled(shown_[plan]);
+}
+
+void PlanWindow::CopyA(int plan)
+{
+    shown_[plan] = true;
+    inputs_[plan]->SetTexts(inputs_[0]->Texts());
+    ShowEmpty(plan);
+    Recalculate();
+}
+
+void PlanWindow::Empty(int plan)
+{
+    shown_[plan] = false;
+    inputs_[plan]->SetTexts(PlanTexts{});
+    ShowEmpty(plan);
+    Recalculate();
+    copyButtons_[plan][0]->setFocus();
+}
+
+// Every plan again, from what its fields hold: a plan with a wrong field
+// shows its sentences and no figure.
+void PlanWindow::Recalculate()
+{
+    QList<ChartedPlan> charted;
+    const bool dark = IsDark(palette());
+    for (int plan = 0; plan < 3; ++plan) {
+        outcomes_[plan].reset();
+        QStringList errors;
+        QStringList notes;
+        if (shown_[plan]) {
+            const auto read = ReadPlan(inputs_[plan]->Texts());
+            if (const auto* wrong = std::get_if<QStringList>(&read)) {
+                errors = *wrong;
+            } else {
+                outcomes_[plan] = RunPlan(std::get<Plan>(read));
+                notes = outcomes_[plan]->repaymentNotes;
+                charted << ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark), *outcomes_[plan]};
+            }
+        }
+        errors_[plan]->setText(errors.join(u'\n'));
+        errors_[plan]->setVisible(!errors.isEmpty());
+        inputs_[plan]->SetRepaymentNotes(notes);
+        for (QPushButton* button : planButtons_[plan])
+            button->setEnabled(outcomes_[plan].has_value());
+    }
+    for (int plan = 0; plan < 3; ++plan) {
+        const QStringList texts = outcomes_[plan] ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0])
+                                                  : QStringList();
+        for (int row = 0; row < results_[plan].size(); ++row)
+            results_[plan][row]->setText(row < texts.size() ? texts[row] : QString());
+    }
+    chart_->SetPlans(charted);
+    if (memory_.save)
+        memory_.save(PlanFileBytes(Plans()));
+}
+
+QString PlanWindow::ResultText(int plan, int row) const
+{
+    return results_[plan][row]->text();
+}
+
+QString PlanWindow::ErrorText(int plan) const
+{
+    return errors_[plan]->text();
+}
+
+void PlanWindow::ShowSchedule(int plan)
+{
+    if (!outcomes_[plan])
+        return;
+    if (!scheduleWindow_)
+        scheduleWindow_ = new PlanScheduleWindow(this);
+    scheduleWindow_->SetSchedule(Names[plan], *outcomes_[plan]);
+    scheduleWindow_->ShowInFront();
+}
+
+void PlanWindow::SaveCsv(int plan)
+{
+    if (!outcomes_[plan])
+        return;
+    const PlanOutcome outcome = *outcomes_[plan]; // the dialog's event loop may change the plans
+    const QString path = askers_.saveCsv(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン%1.csv").arg(Names[plan])));
+    if (path.isEmpty())
+        return;
+    const std::optional<QByteArray> bytes = PlanCsvBytes(outcome);
+    SetNotice(*notice_, bytes && WritePlanFile(*bytes, path)
+                            ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。").arg(Names[plan], QDir::toNativeSeparators(path))
+                            : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+}
+
+void PlanWindow::SavePlans()
+{
+    const QByteArray bytes = PlanFileBytes(Plans());
+    const QString path = askers_.savePlans(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
+    if (path.isEmpty())
+        return;
+    SetNotice(*notice_, WritePlanFile(bytes, path)
+                            ? QStringLiteral("返済プランを %1 に保存しました。").arg(QDir::toNativeSeparators(path))
+                            : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+}
+
+void PlanWindow::OpenPlans()
+{
+    const QString path = askers_.open(this, DocumentsFolder());
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    // A plan file is a few kilobytes: anything past a megabyte is not one.
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetNotice(*notice_, QStringLiteral("%1 を開けませんでした。").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    const auto read = ReadPlanFile(file.size() > 1 << 20 ? QByteArray() : file.readAll());
+    if (const auto* why = std::get_if<QString>(&read)) {
+        SetNotice(*notice_, *why);
+        return;
+    }
+    SetPlans(std::get<PlanSet>(read));
+    SetNotice(*notice_, QStringLiteral("%1 を開きました。").arg(QDir::toNativeSeparators(path)));
+}
+
+namespace {
+
+QList<PrintedPlan> Printed(const PlanSet& plans, const std::array<std::optional<PlanOutcome>, 3>& outcomes)
+{
+    QList<PrintedPlan> printed;
+    for (int plan = 0; plan < 3; ++plan) {
+        if (!plans[plan] || !outcomes[plan])
+            continue;
+        const auto read = ReadPlan(*plans[plan]);
+        printed << PrintedPlan{Names[plan], std::get<Plan>(read),
+                               ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, false), *outcomes[plan]}};
+    }
+    return printed;
+}
+
+} // namespace
+
+void PlanWindow::Print()
+{
+    const QList<PrintedPlan> plans = Printed(Plans(), outcomes_);
+    if (plans.isEmpty()) {
+        SetNotice(*notice_, QStringLiteral("印刷できるプランがありません。入力の誤りを直してください。"));
+        return;
+    }
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox::information(this, ProgramName, ScheduleActions::NoPrinterText());
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    UseDocumentPage(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintPlans(printer, plans, QDate::currentDate());
+}
+
+void PlanWindow::SavePdf()
+{
+    const QList<PrintedPlan> plans = Printed(Plans(), outcomes_);
+    if (plans.isEmpty()) {
+        SetNotice(*notice_, QStringLiteral("保存できるプランがありません。入力の誤りを直してください。"));
+        return;
+    }
+    const QString path = askers_.savePdf(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン比較.pdf")));
+    if (path.isEmpty())
+        return;
+    SetNotice(*notice_, SavePlansPdf(path, plans, QDate::currentDate())
+                            ? QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path))
+                            : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+}
+
+namespace {
+
+// 計算方法について: the rules, as the program's own document.
+class MethodWindow : public ToolWindow {
+public:
+    explicit MethodWindow(QWidget* owner) : ToolWindow(QStringLiteral("planMethod"), QStringLiteral("計算方法について"), owner)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* text = new QTextBrowser;
+        text->setObjectName(QStringLiteral("text"));
+        text->setMarkdown(PlanMethodText());
+        layout->addWidget(text);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(CreateCloseButton());
+        layout->addLayout(buttons);
+        resize(640, 600);
+    }
+};
+
+} // namespace
+
+void PlanWindow::ShowMethod()
+{
+    if (!methodWindow_)
+        methodWindow_ = new MethodWindow(this);
+    methodWindow_->ShowInFront();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "planfile.h"
+#include "planoutcome.h"
+#include "savedialog.h"
+#include "toolwindow.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class PlanChart;
+class PlanInputs;
+class PlanScheduleWindow;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// Where the window keeps the plans between runs.
+struct PlanMemory {
+    std::function<QByteArray()> load;
+    std::function<void(const QByteArray&)> save;
+};
+
+// The program's settings as that memory.
+PlanMemory SettingsPlanMemory();
+
+// 返済プラン比較: up to three loans side by side, A, B and C, each with its
+// rates, method, repayments and costs; their figures recalculated as the
+// user types, a chart of them all, each plan's schedule on demand, printed
+// or saved as a PDF, its schedule as CSV, the plans as a file of their own.
+class PlanWindow : public ToolWindow {
+    Q_OBJECT
+
+public:
+    struct Askers {
+        PathAsker open;
+        PathAsker savePlans;
+        PathAsker savePdf;
+        PathAsker saveCsv;
+    };
+
+    PlanWindow(PlanMemory memory, Askers askers, QWidget* owner = nullptr);
+    // The system's dialogs and the program's settings.
+    explicit PlanWindow(QWidget* owner = nullptr);
+
+    // Plan A from the form where no plans came back from the last session.
+    void StartFrom(const PlanTexts& a);
+
+    PlanSet Plans() const;
+    void SetPlans(const PlanSet& plans);
+    const std::optional<PlanOutcome>& outcome(int plan) const { return outcomes_[plan]; }
+    QString ResultText(int plan, int row) const;
+    QString ErrorText(int plan) const;
+    PlanChart& chart() { return *chart_; }
+    PlanScheduleWindow* scheduleWindow() const { return scheduleWindow_; }
+    ToolWindow* methodWindow() const { return methodWindow_; }
+
+    void CopyA(int plan);
+    void Empty(int plan);
+    void ShowSchedule(int plan);
+    void SaveCsv(int plan);
+    void OpenPlans();
+    void SavePlans();
+    void Print();
+    void SavePdf();
+    void ShowMethod();
+
+private:
+    void AddHeader(QGridLayout& grid, int plan);
+    void AddResults(QGridLayout& grid, int firstRow);
+    QLayout* Buttons();
+    void Recalculate();
+    void ShowEmpty(int plan);
+
+    PlanMemory memory_;
+    Askers askers_;
+    std::array<PlanInputs*, 3> inputs_{};
+    std::array<bool, 3> shown_{true, false, false};
+    std::array<std::optional<PlanOutcome>, 3> outcomes_;
+    std::array<QLabel*, 3> errors_{};
+    std::array<QList<QLabel*>, 3> results_;
+    std::array<QList<QPushButton*>, 3> planButtons_;
+    std::array<QList<QPushButton*>, 3> copyButtons_;
+    PlanChart* chart_;
+    QLabel* notice_;
+    PlanScheduleWindow* scheduleWindow_ = nullptr;
+    ToolWindow* methodWindow_ = nullptr;
+    bool restored_ = false;
+};

@@ -1,0 +1,212 @@
+#include "repaymentlist.h"
+
+#include "halfwidthdigits.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return box;
+}
+
+QLabel* Words(const QString& text)
+{
+    return new QLabel(text);
+}
+
+} // namespace
+
+RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
+    : QWidget(parent), name_(plan + QStringLiteral(" 繰上返済%1").arg(number))
+{
+    timing_ = new QComboBox;
+    timing_->addItem(QStringLiteral("回の後"), QStringLiteral("after"));
+    timing_->addItem(QStringLiteral("年月"), QStringLiteral("month"));
+    timing_->addItem(QStringLiteral("毎年・数年ごと"), QStringLiteral("every"));
+    timing_->setAccessibleName(name_ + QStringLiteral("の時期"));
+    afterPayment_ = Field(QStringLiteral("afterPayment"), QStringLiteral("の回"), 44);
+    month_ = Field(QStringLiteral("month"), QStringLiteral("の年月"), 70);
+    month_->setPlaceholderText(QStringLiteral("2030/6"));
+    everyYears_ = Field(QStringLiteral("everyYears"), QStringLiteral("の間隔（年）"), 30);
+    fromYear_ = Field(QStringLiteral("fromYear"), QStringLiteral("の始めの年"), 30);
+    toYear_ = Field(QStringLiteral("toYear"), QStringLiteral("の終わりの年"), 30);
+    afterBox_ = Row({Words(QStringLiteral("第")), afterPayment_, Words(QStringLiteral("回の後"))});
+    monthBox_ = Row({month_, Words(QStringLiteral("の返済の後"))});
+    everyBox_ = Row({everyYears_, Words(QStringLiteral("年ごと")), fromYear_, Words(QStringLiteral("〜")), toYear_,
+                     Words(QStringLiteral("年目"))});
+    amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), 90);
+    amount_->setPlaceholderText(QStringLiteral("100万"));
+    effect_ = new QComboBox;
+    effect_->addItem(QStringLiteral("期間短縮型"), QStringLiteral("shorten"));
+    effect_->addItem(QStringLiteral("返済額軽減型"), QStringLiteral("lower"));
+    effect_->setAccessibleName(name_ + QStringLiteral("の型"));
+    auto* remove = new QPushButton(QStringLiteral("×"));
+    remove->setObjectName(QStringLiteral("remove"));
+    remove->setAccessibleName(name_ + QStringLiteral("を削除"));
+    remove->setToolTip(QStringLiteral("この繰上返済を削除"));
+    remove->setFixedWidth(remove->fontMetrics().horizontalAdvance(QStringLiteral("××")) + 8);
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+    note_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 2);
+    layout->setSpacing(1);
+    auto* when = new QHBoxLayout;
+    when->setSpacing(2);
+    when->addWidget(timing_);
+    when->addWidget(afterBox_);
+    when->addWidget(monthBox_);
+    when->addWidget(everyBox_);
+    when->addStretch(1);
+    layout->addLayout(when);
+    layout->addWidget(Row({amount_, Words(QStringLiteral("円")), effect_, remove}));
+    layout->addWidget(note_);
+
+    connect(timing_, &QComboBox::currentIndexChanged, this, [this] {
+        ShowTiming();
+        emit changed();
+    });
+    connect(effect_, &QComboBox::currentIndexChanged, this, &RepaymentLine::changed);
+    connect(remove, &QPushButton::clicked, this, [this] { emit removeRequested(this); });
+    ShowTiming();
+}
+
+QLineEdit* RepaymentLine::Field(const QString& name, const QString& accessibleName, int width)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setAccessibleName(name_ + accessibleName);
+    field->setValidator(new HalfWidthDigits(field));
+    field->setMinimumWidth(width);
+    field->setMaximumWidth(width * 2);
+    connect(field, &QLineEdit::textChanged, this, &RepaymentLine::changed);
+    return field;
+}
+
+void RepaymentLine::ShowTiming()
+{
+    const QString timing = timing_->currentData().toString();
+    afterBox_->setVisible(timing == QStringLiteral("after"));
+    monthBox_->setVisible(timing == QStringLiteral("month"));
+    everyBox_->setVisible(timing == QStringLiteral("every"));
+}
+
+RepaymentTexts RepaymentLine::Texts() const
+{
+    return {timing_->currentData().toString(), afterPayment_->text(), month_->text(), everyYears_->text(),
+            fromYear_->text(), toYear_->text(), amount_->text(), effect_->currentData().toString()};
+}
+
+void RepaymentLine::SetTexts(const RepaymentTexts& texts)
+{
+    const QSignalBlocker blocker(this);
+    timing_->setCurrentIndex(std::max(0, timing_->findData(texts.timing)));
+    afterPayment_->setText(texts.afterPayment);
+    month_->setText(texts.month);
+    everyYears_->setText(texts.everyYears);
+    fromYear_->setText(texts.fromYear);
+    toYear_->setText(texts.toYear);
+    amount_->setText(texts.amount);
+    effect_->setCurrentIndex(std::max(0, effect_->findData(texts.effect)));
+    ShowTiming();
+}
+
+void RepaymentLine::FocusFirst()
+{
+    timing_->setFocus();
+}
+
+void RepaymentLine::SetNote(const QString& note)
+{
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+RepaymentList::RepaymentList(const QString& plan, QWidget* parent) : QWidget(parent), plan_(plan)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    lines_ = new QVBoxLayout;
+    lines_->setSpacing(4);
+    layout->addLayout(lines_);
+    add_ = new QPushButton(QStringLiteral("繰上返済を追加"));
+    add_->setObjectName(QStringLiteral("addRepayment"));
+    add_->setAccessibleName(plan_ + QStringLiteral(" 繰上返済を追加"));
+    connect(add_, &QPushButton::clicked, this, [this] {
+        RepaymentLine* line = Add();
+        emit changed();
+        line->FocusFirst();
+    });
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(add_);
+    addRow->addStretch(1);
+    layout->addLayout(addRow);
+}
+
+RepaymentLine* RepaymentList::Add()
+{
+    auto* line = new RepaymentLine(plan_, int(list_.size()) + 1);
+    list_ << line;
+    lines_->addWidget(line);
+    connect(line, &RepaymentLine::changed, this, &RepaymentList::changed);
+    connect(line, &RepaymentLine::removeRequested, this, &RepaymentList::Remove);
+    return line;
+}
+
+void RepaymentList::Remove(RepaymentLine* line)
+{
+    // The lines keep their numbers in order: the texts move up, the last
+    // line goes.
+    QList<RepaymentTexts> texts = Texts();
+    texts.removeAt(list_.indexOf(line));
+    SetTexts(texts);
+    emit changed();
+    add_->setFocus();
+}
+
+QList<RepaymentTexts> RepaymentList::Texts() const
+{
+    QList<RepaymentTexts> texts;
+    for (const RepaymentLine* line : list_)
+        texts << line->Texts();
+    return texts;
+}
+
+void RepaymentList::SetTexts(const QList<RepaymentTexts>& texts)
+{
+    // A line may be the one whose × is being handled: it goes when the
+    // click is done.
+    while (list_.size() > texts.size()) {
+        RepaymentLine* line = list_.takeLast();
+        line->hide();
+        line->disconnect(this);
+        line->deleteLater();
+    }
+    while (list_.size() < texts.size())
+        Add();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        list_[i]->SetTexts(texts[i]);
+}
+
+void RepaymentList::SetNotes(const QStringList& notes)
+{
+    for (qsizetype i = 0; i < list_.size(); ++i)
+        list_[i]->SetNote(i < notes.size() ? notes[i] : QString());
+}

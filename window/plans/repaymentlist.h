@@ -1,0 +1,74 @@
+#pragma once
+
+#include "plantexts.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+// One 繰上返済 of a plan: when (after a payment, in a month, or every few
+// years), how much, and of which kind; a line under it for what the plan
+// has to say about it.
+class RepaymentLine : public QWidget {
+    Q_OBJECT
+
+public:
+    RepaymentLine(const QString& plan, int number, QWidget* parent = nullptr);
+
+    RepaymentTexts Texts() const;
+    void SetTexts(const RepaymentTexts& texts);
+    void SetNote(const QString& note);
+    void FocusFirst();
+
+signals:
+    void changed();
+    void removeRequested(RepaymentLine* line);
+
+private:
+    void ShowTiming();
+    QLineEdit* Field(const QString& name, const QString& accessibleName, int width);
+
+    QString name_;
+    QComboBox* timing_;
+    QLineEdit* afterPayment_;
+    QLineEdit* month_;
+    QLineEdit* everyYears_;
+    QLineEdit* fromYear_;
+    QLineEdit* toYear_;
+    QWidget* afterBox_;
+    QWidget* monthBox_;
+    QWidget* everyBox_;
+    QLineEdit* amount_;
+    QComboBox* effect_;
+    QLabel* note_;
+};
+
+// A plan's list of 繰上返済, with 追加 to add one and × on each to take it
+// away.
+class RepaymentList : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RepaymentList(const QString& plan, QWidget* parent = nullptr);
+
+    QList<RepaymentTexts> Texts() const;
+    void SetTexts(const QList<RepaymentTexts>& texts);
+    // One note for each line, in order.
+    void SetNotes(const QStringList& notes);
+
+signals:
+    void changed();
+
+private:
+    RepaymentLine* Add();
+    void Remove(RepaymentLine* line);
+
+    QString plan_;
+    QVBoxLayout* lines_;
+    QPushButton* add_;
+    QList<RepaymentLine*> list_;
+};
