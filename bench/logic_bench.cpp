@@ -4,6 +4,8 @@
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "plainschedule.h"
+#include "planschedule.h"
+#include "plantexts.h"
 #include "prepayment.h"
 #include "schedulecommand.h"
 #include "scheduletext.h"
@@ -88,5 +90,32 @@ void BM_PrepayLowerInstalment(benchmark::State& state)
         benchmark::DoNotOptimize(Prepay(schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment}).index());
 }
 BENCHMARK(BM_PrepayLowerInstalment)->Unit(benchmark::kMicrosecond);
+
+// 返済プラン比較 recalculates as the user types: three plans of 600 payments,
+// each with a recurring 返済額軽減型 repayment, from their texts, within 1 ms.
+void BM_ThreePlans600(benchmark::State& state)
+{
+    PlanTexts texts;
+    texts.loan = u"5000万"_s;
+    texts.bonusPart = u"1000万"_s;
+    texts.years = u"50"_s;
+    texts.firstPayment = u"2025/1/31"_s;
+    texts.rate = u"0.5"_s;
+    texts.rateType = u"variable"_s;
+    texts.scenario = u"steps"_s;
+    texts.stepFrom = u"3"_s;
+    texts.stepRise = u"0.25"_s;
+    texts.stepCap = u"3"_s;
+    texts.repayments = {{u"every"_s, {}, {}, u"1"_s, u"1"_s, u"49"_s, u"50万"_s, u"lower"_s}};
+    PlanTexts principal = texts;
+    principal.method = u"principal"_s;
+    PlanTexts period = texts;
+    period.rateType = u"period"_s;
+    period.afterRate = u"2"_s;
+    for (auto _ : state)
+        for (const PlanTexts& plan : {texts, principal, period})
+            benchmark::DoNotOptimize(RunPlan(std::get<Plan>(ReadPlan(plan))).total);
+}
+BENCHMARK(BM_ThreePlans600)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -51,6 +51,28 @@ std::vector<Occurrence> Occurrences(const Plan& plan)
     return all;
 }
 
+// The payments' dates and which of them are bonus payments, the same for
+// every run of a plan.
+struct Calendar {
+    explicit Calendar(const Plan& plan)
+    {
+        const int payments = plan.Payments();
+        dates.resize(payments + 1);
+        isBonus.assign(payments + 1, false);
+        bonusBefore.assign(payments + 2, 0);
+        for (int n = 1; n <= payments; ++n) {
+            dates[n] = plan.firstPayment.addMonths(n - 1);
+            const int month = dates[n].month();
+            isBonus[n] = plan.bonusPart > 0 && (month == plan.bonusMonth || month == plan.bonusMonth + 6);
+            bonusBefore[n + 1] = bonusBefore[n] + (isBonus[n] ? 1 : 0);
+        }
+    }
+
+    std::vector<QDate> dates;
+    std::vector<bool> isBonus;
+    std::vector<int> bonusBefore; // bonus payments before payment n
+};
+
 // One part of the loan: the monthly part, paid every month, or the bonus
 // part, paid in the bonus months.
 struct Part {
@@ -77,19 +99,15 @@ struct Paid {
 
 class PlanLoop {
 public:
-    PlanLoop(const Plan& plan, const std::vector<Occurrence>& occurrences, const std::vector<Use>& uses)
+    PlanLoop(const Plan& plan, const Calendar& calendar, const std::vector<Occurrence>& occurrences,
+             const std::vector<Use>& uses)
         : plan_(plan), occurrences_(occurrences), uses_(uses), payments_(plan.Payments()),
-          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments), fiveYearRule_(FollowsFiveYearRule(plan))
+          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments), fiveYearRule_(FollowsFiveYearRule(plan)),
+          dates_(calendar.dates), isBonus_(calendar.isBonus), bonusBefore_(calendar.bonusBefore)
     {
-        dates_.resize(payments_ + 1);
-        isBonus_.assign(payments_ + 1, false);
-        bonusBefore_.assign(payments_ + 2, 0);
-        for (int n = 1; n <= payments_; ++n) {
-            dates_[n] = plan.firstPayment.addMonths(n - 1);
-            const int month = dates_[n].month();
-            isBonus_[n] = plan.bonusPart > 0 && (month == plan.bonusMonth || month == plan.bonusMonth + 6);
-            bonusBefore_[n + 1] = bonusBefore_[n] + (isBonus_[n] ? 1 : 0);
-        }
+        rates_.resize(payments_ + 1);
+        for (int n = 1; n <= payments_; ++n)
+            rates_[n] = RateAt(plan.rates, n);
         monthly_.balance = plan.loan - plan.bonusPart;
         monthly_.end = payments_;
         bonus_.bonus = true;
@@ -145,7 +163,7 @@ private:
 
     void StartInstalments()
     {
-        const int rate = RateAt(plan_.rates, 1);
+        const int rate = rates_[1];
         for (Part* part : {&monthly_, &bonus_}) {
             part->workedRate = rate;
             if (equalInstalments_)
@@ -213,7 +231,7 @@ private:
 
     void Pay(int n)
     {
-        const int rate = RateAt(plan_.rates, n);
+        const int rate = rates_[n];
         Review(n, rate);
         PlanRow row{n, dates_[n], rate};
         auto add = [&row](const Paid& paid) {
@@ -268,7 +286,7 @@ private:
         }
         const qint64 owed = monthly_.balance + monthly_.unpaid + bonus_.balance + bonus_.unpaid;
         qint64 left = std::min(plan_.repayments[occurrence.listed].amount, owed);
-        PlanRow row{n, dates_[n], RateAt(plan_.rates, n)};
+        PlanRow row{n, dates_[n], rates_[n]};
         row.repayment = true;
         row.payment = left;
         for (Part* part : {&monthly_, &bonus_}) {
@@ -305,7 +323,7 @@ private:
     // repays the part.
     void Shorten(Part& part, int n)
     {
-        const int rate = RateAt(plan_.rates, std::min(n + 1, payments_));
+        const int rate = rates_[std::min(n + 1, payments_)];
         Part probe = part;
         for (int j = n + 1; j <= part.end; ++j) {
             if (probe.bonus && !isBonus_[j])
@@ -374,9 +392,10 @@ private:
     const int payments_;
     const bool equalInstalments_;
     const bool fiveYearRule_;
-    std::vector<QDate> dates_;
-    std::vector<bool> isBonus_;
-    std::vector<int> bonusBefore_; // bonus payments before payment n
+    const std::vector<QDate>& dates_;
+    const std::vector<bool>& isBonus_;
+    const std::vector<int>& bonusBefore_;
+    std::vector<int> rates_;
     Part monthly_;
     Part bonus_;
     std::vector<PlanRow> rows_;
@@ -390,9 +409,10 @@ private:
     std::optional<qsizetype> lastPaidRow_;
 };
 
-PlanOutcome RunWith(const Plan& plan, const std::vector<Occurrence>& occurrences, const std::vector<Use>& uses)
+PlanOutcome RunWith(const Plan& plan, const Calendar& calendar, const std::vector<Occurrence>& occurrences,
+                    const std::vector<Use>& uses)
 {
-    return PlanLoop(plan, occurrences, uses).Run();
+    return PlanLoop(plan, calendar, occurrences, uses).Run();
 }
 
 } // namespace
@@ -400,32 +420,34 @@ PlanOutcome RunWith(const Plan& plan, const std::vector<Occurrence>& occurrences
 PlanOutcome RunPlan(const Plan& plan)
 {
     const std::vector<Occurrence> occurrences = Occurrences(plan);
+    const Calendar calendar(plan);
     const qsizetype listed = plan.repayments.size();
     std::vector<Use> uses(listed, Use::Skip);
     // A 返済額軽減型 repayment that would make the plan dearer than the same
     // plan without it keeps the instalments instead, taken in the order
     // listed.
-    std::optional<qint64> without;
+    // The run of the uses decided so far, where it is known.
+    std::optional<PlanOutcome> last;
     std::vector<bool> keptInstead(listed, false);
     for (qsizetype i = 0; i < listed; ++i) {
         if (plan.repayments[i].effect == RepaymentEffect::ShortenTerm) {
             uses[i] = Use::Shorten;
-            without.reset();
+            last.reset();
             continue;
         }
-        if (!without)
-            without = RunWith(plan, occurrences, uses).total;
+        if (!last)
+            last = RunWith(plan, calendar, occurrences, uses);
         uses[i] = Use::Lower;
-        const qint64 lowered = RunWith(plan, occurrences, uses).total;
-        if (lowered > *without) {
+        PlanOutcome lowered = RunWith(plan, calendar, occurrences, uses);
+        if (lowered.total > last->total) {
             uses[i] = Use::Shorten;
             keptInstead[i] = true;
-            without.reset();
+            last.reset();
         } else {
-            without = lowered;
+            last = std::move(lowered);
         }
     }
-    PlanOutcome outcome = RunWith(plan, occurrences, uses);
+    PlanOutcome outcome = last ? std::move(*last) : RunWith(plan, calendar, occurrences, uses);
     for (qsizetype i = 0; i < listed; ++i)
         if (keptInstead[i] && outcome.repaymentNotes[i].isEmpty())
             outcome.repaymentNotes[i] = QStringLiteral(

@@ -53,7 +53,8 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     painter.setPen(palette.color(QPalette::WindowText));
     painter.drawText(area.left(), area.top() + metrics.ascent(), panel.title);
     const int axisWidth = metrics.horizontalAdvance(AxisText(panel.top)) + 6;
-    const QRect plot(area.left() + axisWidth, area.top() + line + 4, area.width() - axisWidth - 8, area.height() - 2 * line - 10);
+    const QRect plot(area.left() + axisWidth, area.top() + line + 4, area.width() - axisWidth - 8,
+                     area.height() - 2 * line - 10);
     if (plot.width() < 20 || plot.height() < 20)
         return;
     const qint64 step = AxisStep(panel.top);
@@ -67,7 +68,9 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
         painter.drawLine(QPointF(plot.left(), y(double(value))), QPointF(plot.right(), y(double(value))));
         painter.setPen(palette.color(QPalette::WindowText));
         const QString text = AxisText(value);
-        painter.drawText(QPointF(plot.left() - 4 - metrics.horizontalAdvance(text), y(double(value)) + metrics.ascent() / 2.0), text);
+        painter.drawText(
+            QPointF(plot.left() - 4 - metrics.horizontalAdvance(text), y(double(value)) + metrics.ascent() / 2.0),
+            text);
     }
     const int years = (payments + 11) / 12;
     const int yearStep = years > 30 ? 10 : years > 10 ? 5 : 1;
@@ -111,12 +114,14 @@ void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPla
         balances << QPointF(0, double(start));
         for (const PlanRow& row : plan.outcome.rows) {
             balances << QPointF(row.number, double(row.balance));
-            if (!row.bonus && !row.repayment && (instalments.isEmpty() || instalments.back().y() != double(row.payment)))
+            if (!row.bonus && !row.repayment
+                && (instalments.isEmpty() || instalments.back().y() != double(row.payment)))
                 instalments << QPointF(row.number - 1, double(row.payment));
             payments = std::max(payments, row.number);
         }
         if (!plan.outcome.rows.isEmpty())
-            instalments << QPointF(plan.outcome.rows.back().number, instalments.isEmpty() ? 0.0 : instalments.back().y());
+            instalments << QPointF(plan.outcome.rows.back().number,
+                                   instalments.isEmpty() ? 0.0 : instalments.back().y());
         balance.top = std::max(balance.top, start);
         // The last payment's lump would flatten every step: the axis reaches
         // the largest instalment, and the lump runs off the top.
@@ -128,9 +133,10 @@ void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPla
     const int legend = metrics.height() + 6;
     const QRect panels = area.adjusted(0, 0, 0, -legend);
     const int half = panels.width() / 2;
-    PaintPanel(painter, QRect(panels.left(), panels.top(), half - 6, panels.height()), balance, plans, payments, palette);
-    PaintPanel(painter, QRect(panels.left() + half + 6, panels.top(), half - 6, panels.height()), monthly, plans, payments,
+    PaintPanel(painter, QRect(panels.left(), panels.top(), half - 6, panels.height()), balance, plans, payments,
                palette);
+    PaintPanel(painter, QRect(panels.left() + half + 6, panels.top(), half - 6, panels.height()), monthly, plans,
+               payments, palette);
     int x = area.left() + 8;
     const int y = area.bottom() - legend / 2;
     for (const ChartedPlan& plan : plans) {

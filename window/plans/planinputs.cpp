@@ -34,11 +34,14 @@ QLabel* Words(const QString& text)
 
 QStringList PlanInputs::RowLabels()
 {
-    return {QStringLiteral("借入額"),     QStringLiteral("うちボーナス返済分"), QStringLiteral("ボーナス月"),
-            QStringLiteral("返済期間"),   QStringLiteral("初回返済日"),         QStringLiteral("返済方式"),
-            QStringLiteral("金利タイプ"), QStringLiteral("金利"),               QStringLiteral("固定期間"),
-            QStringLiteral("変動の見通し"), QStringLiteral("金利の変わり方"),   QStringLiteral("繰上返済"),
-            QStringLiteral("事務手数料"), QStringLiteral("保証料"),             QStringLiteral("その他の費用")};
+    return {QStringLiteral("借入額"),         QStringLiteral("うちボーナス返済分"),
+            QStringLiteral("ボーナス月"),     QStringLiteral("返済期間"),
+            QStringLiteral("初回返済日"),     QStringLiteral("返済方式"),
+            QStringLiteral("金利タイプ"),     QStringLiteral("金利"),
+            QStringLiteral("固定期間"),       QStringLiteral("変動の見通し"),
+            QStringLiteral("金利の変わり方"), QStringLiteral("繰上返済"),
+            QStringLiteral("事務手数料"),     QStringLiteral("保証料"),
+            QStringLiteral("その他の費用")};
 }
 
 PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObject* parent)
@@ -47,15 +50,19 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
     loan_ = Line(QStringLiteral("loan"), QStringLiteral("借入額"));
     bonusPart_ = Line(QStringLiteral("bonusPart"), QStringLiteral("うちボーナス返済分"));
     bonusMonth_ = Choice(QStringLiteral("bonusMonth"), QStringLiteral("ボーナス月"),
-                         {{QStringLiteral("1月・7月"), QStringLiteral("1")}, {QStringLiteral("2月・8月"), QStringLiteral("2")},
-                          {QStringLiteral("3月・9月"), QStringLiteral("3")}, {QStringLiteral("4月・10月"), QStringLiteral("4")},
-                          {QStringLiteral("5月・11月"), QStringLiteral("5")}, {QStringLiteral("6月・12月"), QStringLiteral("6")}});
+                         {{QStringLiteral("1月・7月"), QStringLiteral("1")},
+                          {QStringLiteral("2月・8月"), QStringLiteral("2")},
+                          {QStringLiteral("3月・9月"), QStringLiteral("3")},
+                          {QStringLiteral("4月・10月"), QStringLiteral("4")},
+                          {QStringLiteral("5月・11月"), QStringLiteral("5")},
+                          {QStringLiteral("6月・12月"), QStringLiteral("6")}});
     years_ = Line(QStringLiteral("years"), QStringLiteral("返済期間（年）"), 36);
     months_ = Line(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"), 36);
     firstPayment_ = Line(QStringLiteral("firstPayment"), QStringLiteral("初回返済日"), 90);
     firstPayment_->setPlaceholderText(QStringLiteral("2025/1/27"));
     method_ = Choice(QStringLiteral("method"), QStringLiteral("返済方式"),
-                     {{QStringLiteral("元利均等"), QStringLiteral("instalments")}, {QStringLiteral("元金均等"), QStringLiteral("principal")}});
+                     {{QStringLiteral("元利均等"), QStringLiteral("instalments")},
+                      {QStringLiteral("元金均等"), QStringLiteral("principal")}});
     rateType_ = Choice(QStringLiteral("rateType"), QStringLiteral("金利タイプ"),
                        {{QStringLiteral("全期間固定"), QStringLiteral("fixed")},
                         {QStringLiteral("固定期間選択"), QStringLiteral("period")},
@@ -81,8 +88,9 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
     repayments_ = new RepaymentList(name_);
     repayments_->setObjectName(QStringLiteral("repayments"));
     connect(repayments_, &RepaymentList::changed, this, &PlanInputs::changed);
-    feeKind_ = Choice(QStringLiteral("feeKind"), QStringLiteral("事務手数料の決め方"),
-                      {{QStringLiteral("借入額の％"), QStringLiteral("percent")}, {QStringLiteral("定額"), QStringLiteral("yen")}});
+    feeKind_ = Choice(
+        QStringLiteral("feeKind"), QStringLiteral("事務手数料の決め方"),
+        {{QStringLiteral("借入額の％"), QStringLiteral("percent")}, {QStringLiteral("定額"), QStringLiteral("yen")}});
     fee_ = Line(QStringLiteral("fee"), QStringLiteral("事務手数料"), 80);
     feeUnit_ = Words(QStringLiteral("％"));
     guarantee_ = Line(QStringLiteral("guarantee"), QStringLiteral("保証料"));
@@ -90,8 +98,8 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
 
     periodRow_ = Cell({fixedYears_, Words(QStringLiteral("年、その後")), afterRate_, Words(QStringLiteral("％"))});
     scenarioRow_ = Cell({scenario_, fiveYearRule_});
-    stepsRow_ = Cell({stepFrom_, Words(QStringLiteral("年目から")), stepEvery_, Words(QStringLiteral("年ごとに＋")), stepRise_,
-                      Words(QStringLiteral("％、上限")), stepCap_, Words(QStringLiteral("％"))});
+    stepsRow_ = Cell({stepFrom_, Words(QStringLiteral("年目から")), stepEvery_, Words(QStringLiteral("年ごとに＋")),
+                      stepRise_, Words(QStringLiteral("％、上限")), stepCap_, Words(QStringLiteral("％"))});
     changesRow_ = Cell({stepsRow_, table_});
     rows_ = {Cell({loan_, Words(QStringLiteral("円"))}),
              Cell({bonusPart_, Words(QStringLiteral("円"))}),

@@ -17,15 +17,24 @@ namespace {
 
 const QString Title = QStringLiteral("返済プラン比較");
 
-const QStringList ScheduleHeadings = {QStringLiteral("回数"),   QStringLiteral("返済日"),   QStringLiteral("金利"),
-                                      QStringLiteral("返済額"), QStringLiteral("うち元金"), QStringLiteral("うち利息"),
-                                      QStringLiteral("未払利息"), QStringLiteral("残高"),   QString()};
+const QStringList ScheduleHeadings = {
+    QStringLiteral("回数"),     QStringLiteral("返済日"),   QStringLiteral("金利"),
+    QStringLiteral("返済額"),   QStringLiteral("うち元金"), QStringLiteral("うち利息"),
+    QStringLiteral("未払利息"), QStringLiteral("残高"),     QString()};
 
 QStringList RowCells(const PlanRow& row)
 {
-    return {QString::number(row.number), PlanDateText(row.date), PlanRateText(row.rate), Grouped(double(row.payment)),
-            Grouped(double(row.principal)), Grouped(double(row.interest)), Grouped(double(row.unpaid)),
-            Grouped(double(row.balance)), row.repayment ? QStringLiteral("繰上返済") : row.bonus ? QStringLiteral("ボーナス") : QString()};
+    return {QString::number(row.number),
+            PlanDateText(row.date),
+            PlanRateText(row.rate),
+            Grouped(double(row.payment)),
+            Grouped(double(row.principal)),
+            Grouped(double(row.interest)),
+            Grouped(double(row.unpaid)),
+            Grouped(double(row.balance)),
+            row.repayment   ? QStringLiteral("繰上返済")
+                : row.bonus ? QStringLiteral("ボーナス")
+                            : QString()};
 }
 
 class Pages {
@@ -104,11 +113,13 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
     y += line;
     QList<QStringList> figures;
     for (const PrintedPlan& plan : plans)
-        figures << ResultTexts(plan.charted.outcome, &plan == &plans.front() ? nullptr : &plans.front().charted.outcome);
+        figures << ResultTexts(plan.charted.outcome,
+                               &plan == &plans.front() ? nullptr : &plans.front().charted.outcome);
     for (qsizetype r = 0; r < labels.size(); ++r) {
         Text(painter, page.left(), y, labels[r]);
         for (qsizetype p = 0; p < figures.size(); ++p)
-            painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight, figures[p][r]);
+            painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
+                             figures[p][r]);
         y += line;
     }
     y += line;
@@ -162,7 +173,8 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
     for (qsizetype r = from; r < to; ++r) {
         const PlanRow& row = plan.charted.outcome.rows[r];
         if (row.bonus || row.repayment)
-            painter.fillRect(QRect(page.left(), y, page.width(), line), row.repayment ? QColor(0xe8, 0xe8, 0xe8) : QColor(0xf4, 0xf4, 0xf4));
+            painter.fillRect(QRect(page.left(), y, page.width(), line),
+                             row.repayment ? QColor(0xe8, 0xe8, 0xe8) : QColor(0xf4, 0xf4, 0xf4));
         cells(RowCells(row), y);
         y += line;
     }
@@ -188,7 +200,8 @@ int PrintPlans(QPagedPaintDevice& device, const QList<PrintedPlan>& plans, const
         for (qsizetype from = 0; from < plan.charted.outcome.rows.size(); from += rowsOnAPage) {
             if (!pages.Next())
                 return 0;
-            SchedulePage(painter, pages, plan, from, std::min<qsizetype>(from + rowsOnAPage, plan.charted.outcome.rows.size()));
+            SchedulePage(painter, pages, plan, from,
+                         std::min<qsizetype>(from + rowsOnAPage, plan.charted.outcome.rows.size()));
         }
     pages.Foot();
     return painter.end() ? count : 0;

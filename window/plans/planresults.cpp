@@ -45,19 +45,21 @@ int MonthsBetween(const QDate& from, const QDate& to)
 
 QStringList ResultLabels()
 {
-    return {QStringLiteral("初回の毎月返済額"), QStringLiteral("ボーナス時加算額"), QStringLiteral("最大の毎月返済額"),
-            QStringLiteral("総返済額"),         QStringLiteral("利息総額"),         QStringLiteral("諸費用"),
-            QStringLiteral("総支払額"),         QStringLiteral("完済時期"),         QStringLiteral("最終回の一括返済"),
-            QStringLiteral("Aとの差（総支払額）"), QStringLiteral("Aとの差（完済時期）")};
+    return {QStringLiteral("初回の毎月返済額"),   QStringLiteral("ボーナス時加算額"),
+            QStringLiteral("最大の毎月返済額"),   QStringLiteral("総返済額"),
+            QStringLiteral("利息総額"),           QStringLiteral("諸費用"),
+            QStringLiteral("総支払額"),           QStringLiteral("完済時期"),
+            QStringLiteral("最終回の一括返済"),   QStringLiteral("Aとの差（総支払額）"),
+            QStringLiteral("Aとの差（完済時期）")};
 }
 
 QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a)
 {
-    const QString largest = outcome.largestFirstPaid == 0
-                                ? None
-                                : Yen(double(outcome.largestMonthly)) + QStringLiteral("（第%1回・%2から）")
-                                                                          .arg(outcome.largestFirstPaid)
-                                                                          .arg(YearMonthText(outcome.largestFirstPaidOn));
+    const QString largest = outcome.largestFirstPaid == 0 ? None
+                                                          : Yen(double(outcome.largestMonthly))
+            + QStringLiteral("（第%1回・%2から）")
+                  .arg(outcome.largestFirstPaid)
+                  .arg(YearMonthText(outcome.largestFirstPaidOn));
     return {Yen(double(outcome.firstMonthly)),
             outcome.firstBonus == 0 ? None : Yen(double(outcome.firstBonus)),
             largest,
@@ -77,12 +79,12 @@ QString RatesText(const Plan& plan)
 {
     const PlanRates& r = plan.rates;
     switch (r.type) {
-    case RateType::Fixed:
-        return QStringLiteral("全期間固定 %1").arg(PlanRateText(r.first));
+    case RateType::Fixed: return QStringLiteral("全期間固定 %1").arg(PlanRateText(r.first));
     case RateType::FixedPeriod:
-        return QStringLiteral("固定期間選択 %1年 %2、その後 %3").arg(r.fixedYears).arg(PlanRateText(r.first), PlanRateText(r.after));
-    case RateType::Variable:
-        break;
+        return QStringLiteral("固定期間選択 %1年 %2、その後 %3")
+            .arg(r.fixedYears)
+            .arg(PlanRateText(r.first), PlanRateText(r.after));
+    case RateType::Variable: break;
     }
     QString text = QStringLiteral("変動 当初 %1").arg(PlanRateText(r.first));
     if (r.scenario == RateScenario::Steps)
@@ -102,18 +104,14 @@ QString RepaymentText(const PlannedRepayment& r)
 {
     QString when;
     switch (r.timing) {
-    case RepaymentTiming::AfterPayment:
-        when = QStringLiteral("第%1回の後").arg(r.afterPayment);
-        break;
-    case RepaymentTiming::InMonth:
-        when = QStringLiteral("%1年%2月の返済の後").arg(r.year).arg(r.month);
-        break;
+    case RepaymentTiming::AfterPayment: when = QStringLiteral("第%1回の後").arg(r.afterPayment); break;
+    case RepaymentTiming::InMonth: when = QStringLiteral("%1年%2月の返済の後").arg(r.year).arg(r.month); break;
     case RepaymentTiming::Recurring:
         when = QStringLiteral("%1年目から%2年目まで%3年ごと").arg(r.fromYear).arg(r.toYear).arg(r.everyYears);
         break;
     }
-    return when + u' ' + Yen(double(r.amount)) + u' ' +
-           (r.effect == RepaymentEffect::ShortenTerm ? QStringLiteral("期間短縮型") : QStringLiteral("返済額軽減型"));
+    return when + u' ' + Yen(double(r.amount)) + u' '
+        + (r.effect == RepaymentEffect::ShortenTerm ? QStringLiteral("期間短縮型") : QStringLiteral("返済額軽減型"));
 }
 
 } // namespace
@@ -130,7 +128,8 @@ QStringList TermsTexts(const Plan& plan)
                  .arg(plan.months)
                  .arg(plan.Payments())
                  .arg(PlanDateText(plan.firstPayment),
-                      plan.method == RepaymentMethod::EqualInstalments ? QStringLiteral("元利均等") : QStringLiteral("元金均等"));
+                      plan.method == RepaymentMethod::EqualInstalments ? QStringLiteral("元利均等")
+                                                                       : QStringLiteral("元金均等"));
     lines << RatesText(plan);
     for (const PlannedRepayment& r : plan.repayments)
         lines << QStringLiteral("繰上返済 ") + RepaymentText(r);

@@ -43,10 +43,17 @@ void PlanScheduleWindow::SetSchedule(const QString& plan, const PlanOutcome& out
     table_->setRowCount(int(outcome.rows.size()));
     for (int r = 0; r < outcome.rows.size(); ++r) {
         const PlanRow& row = outcome.rows[r];
-        const QStringList cells = {QString::number(row.number),  PlanDateText(row.date),        PlanRateText(row.rate),
-                                   Grouped(double(row.payment)), Grouped(double(row.principal)), Grouped(double(row.interest)),
-                                   Grouped(double(row.unpaid)),  Grouped(double(row.balance)),
-                                   row.repayment ? QStringLiteral("繰上返済") : row.bonus ? QStringLiteral("ボーナス") : QString()};
+        const QStringList cells = {QString::number(row.number),
+                                   PlanDateText(row.date),
+                                   PlanRateText(row.rate),
+                                   Grouped(double(row.payment)),
+                                   Grouped(double(row.principal)),
+                                   Grouped(double(row.interest)),
+                                   Grouped(double(row.unpaid)),
+                                   Grouped(double(row.balance)),
+                                   row.repayment   ? QStringLiteral("繰上返済")
+                                       : row.bonus ? QStringLiteral("ボーナス")
+                                                   : QString()};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 1 || c == 8 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);

@@ -1,8 +1,8 @@
 #include "planwindow.h"
 
 #include "palette.h"
-#include "plancsv.h"
 #include "planchart.h"
+#include "plancsv.h"
 #include "planinputs.h"
 #include "planmethod.h"
 #include "planprintout.h"
@@ -70,7 +70,9 @@ PathAsker OpenDialog()
 
 PlanMemory SettingsPlanMemory()
 {
-    const auto settings = [] { return std::make_unique<QSettings>(QSettings::UserScope, ProgramFolderName, ProgramFolderName); };
+    const auto settings = [] {
+        return std::make_unique<QSettings>(QSettings::UserScope, ProgramFolderName, ProgramFolderName);
+    };
     return {[settings] { return settings()->value(SettingsKey).toByteArray(); },
             [settings](const QByteArray& bytes) { settings()->setValue(SettingsKey, bytes); }};
 }
@@ -78,7 +80,8 @@ PlanMemory SettingsPlanMemory()
 PlanWindow::PlanWindow(QWidget* owner)
     : PlanWindow(SettingsPlanMemory(),
                  {OpenDialog(),
-                  SaveDialog(QStringLiteral("返済プランを保存"), QStringLiteral("返済プラン (*.%1)").arg(PlanFileSuffix), PlanFileSuffix),
+                  SaveDialog(QStringLiteral("返済プランを保存"),
+                             QStringLiteral("返済プラン (*.%1)").arg(PlanFileSuffix), PlanFileSuffix),
                   SaveDialog(QStringLiteral("PDF に保存"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
                   SaveDialog(QStringLiteral("CSV に保存"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"))},
                  owner)
@@ -134,7 +137,8 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     layout->addLayout(Buttons());
 
     PlanSet plans;
-    if (const auto read = ReadPlanFile(memory_.load()); std::holds_alternative<PlanSet>(read) && std::get<PlanSet>(read)[0]) {
+    if (const auto read = ReadPlanFile(memory_.load());
+        std::holds_alternative<PlanSet>(read) && std::get<PlanSet>(read)[0]) {
         plans = std::get<PlanSet>(read);
         restored_ = true;
     } else {
@@ -295,7 +299,8 @@ void PlanWindow::Recalculate()
             } else {
                 outcomes_[plan] = RunPlan(std::get<Plan>(read));
                 notes = outcomes_[plan]->repaymentNotes;
-                charted << ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark), *outcomes_[plan]};
+                charted << ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark),
+                                       *outcomes_[plan]};
             }
         }
         errors_[plan]->setText(errors.join(u'\n'));
@@ -305,8 +310,9 @@ void PlanWindow::Recalculate()
             button->setEnabled(outcomes_[plan].has_value());
     }
     for (int plan = 0; plan < 3; ++plan) {
-        const QStringList texts = outcomes_[plan] ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0])
-                                                  : QStringList();
+        const QStringList texts = outcomes_[plan]
+            ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0])
+            : QStringList();
         for (int row = 0; row < results_[plan].size(); ++row)
             results_[plan][row]->setText(row < texts.size() ? texts[row] : QString());
     }
@@ -340,24 +346,29 @@ void PlanWindow::SaveCsv(int plan)
     if (!outcomes_[plan])
         return;
     const PlanOutcome outcome = *outcomes_[plan]; // the dialog's event loop may change the plans
-    const QString path = askers_.saveCsv(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン%1.csv").arg(Names[plan])));
+    const QString path =
+        askers_.saveCsv(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン%1.csv").arg(Names[plan])));
     if (path.isEmpty())
         return;
     const std::optional<QByteArray> bytes = PlanCsvBytes(outcome);
-    SetNotice(*notice_, bytes && WritePlanFile(*bytes, path)
-                            ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。").arg(Names[plan], QDir::toNativeSeparators(path))
-                            : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+    SetNotice(*notice_,
+              bytes && WritePlanFile(*bytes, path)
+                  ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。")
+                        .arg(Names[plan], QDir::toNativeSeparators(path))
+                  : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
 }
 
 void PlanWindow::SavePlans()
 {
     const QByteArray bytes = PlanFileBytes(Plans());
-    const QString path = askers_.savePlans(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
+    const QString path =
+        askers_.savePlans(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
     if (path.isEmpty())
         return;
-    SetNotice(*notice_, WritePlanFile(bytes, path)
-                            ? QStringLiteral("返済プランを %1 に保存しました。").arg(QDir::toNativeSeparators(path))
-                            : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+    SetNotice(*notice_,
+              WritePlanFile(bytes, path)
+                  ? QStringLiteral("返済プランを %1 に保存しました。").arg(QDir::toNativeSeparators(path))
+                  : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
 }
 
 void PlanWindow::OpenPlans()
@@ -389,8 +400,9 @@ QList<PrintedPlan> Printed(const PlanSet& plans, const std::array<std::optional<
         if (!plans[plan] || !outcomes[plan])
             continue;
         const auto read = ReadPlan(*plans[plan]);
-        printed << PrintedPlan{Names[plan], std::get<Plan>(read),
-                               ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, false), *outcomes[plan]}};
+        printed << PrintedPlan{
+            Names[plan], std::get<Plan>(read),
+            ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, false), *outcomes[plan]}};
     }
     return printed;
 }
@@ -425,9 +437,10 @@ void PlanWindow::SavePdf()
     const QString path = askers_.savePdf(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン比較.pdf")));
     if (path.isEmpty())
         return;
-    SetNotice(*notice_, SavePlansPdf(path, plans, QDate::currentDate())
-                            ? QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path))
-                            : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+    SetNotice(*notice_,
+              SavePlansPdf(path, plans, QDate::currentDate())
+                  ? QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path))
+                  : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
 }
 
 namespace {
@@ -435,7 +448,8 @@ namespace {
 // 計算方法について: the rules, as the program's own document.
 class MethodWindow : public ToolWindow {
 public:
-    explicit MethodWindow(QWidget* owner) : ToolWindow(QStringLiteral("planMethod"), QStringLiteral("計算方法について"), owner)
+    explicit MethodWindow(QWidget* owner)
+        : ToolWindow(QStringLiteral("planMethod"), QStringLiteral("計算方法について"), owner)
     {
         auto* layout = new QVBoxLayout(this);
         auto* text = new QTextBrowser;

@@ -109,8 +109,14 @@ void RepaymentLine::ShowTiming()
 
 RepaymentTexts RepaymentLine::Texts() const
 {
-    return {timing_->currentData().toString(), afterPayment_->text(), month_->text(), everyYears_->text(),
-            fromYear_->text(), toYear_->text(), amount_->text(), effect_->currentData().toString()};
+    return {timing_->currentData().toString(),
+            afterPayment_->text(),
+            month_->text(),
+            everyYears_->text(),
+            fromYear_->text(),
+            toYear_->text(),
+            amount_->text(),
+            effect_->currentData().toString()};
 }
 
 void RepaymentLine::SetTexts(const RepaymentTexts& texts)

@@ -30,7 +30,19 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // The rows of the figures, as ResultLabels lists them.
-enum Result { FirstMonthly, FirstBonus, Largest, Total, Interest, Costs, AllPaid, Ends, Lump, AllPaidAgainstA, EndsAgainstA };
+enum Result {
+    FirstMonthly,
+    FirstBonus,
+    Largest,
+    Total,
+    Interest,
+    Costs,
+    AllPaid,
+    Ends,
+    Lump,
+    AllPaidAgainstA,
+    EndsAgainstA
+};
 
 class Plans : public ::testing::Test {
 protected:
@@ -240,7 +252,8 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
     ASSERT_GE(pages.size(), 3);
     const QString count = QString::number(pages.size());
     for (qsizetype p = 0; p < pages.size(); ++p)
-        EXPECT_EQ(pages[p].back().mid(pages[p].back().size() - 3), (QStringList{QString::number(p + 1), u"/"_s, count}));
+        EXPECT_EQ(pages[p].back().mid(pages[p].back().size() - 3),
+                  (QStringList{QString::number(p + 1), u"/"_s, count}));
     // Every row of plan A on its pages, as the table shows it; then plan B's.
     QList<QStringList> printed;
     for (qsizetype p = 1; p < pages.size(); ++p)
