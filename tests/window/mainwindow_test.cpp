@@ -46,7 +46,9 @@ protected:
         QList<std::pair<QString, bool>> entries;
         for (const char* menu : {"fileMenu", "viewMenu", "toolsMenu"}) {
             for (const QAction* action : Menu(menu)->actions()) {
-                if (!action->isSeparator() && action->objectName() != u"quit"_s && action->objectName() != u"borrow"_s)
+                // The tools of the bar alone aside.
+                const QString name = action->objectName();
+                if (!action->isSeparator() && name != u"quit"_s && name != u"borrow"_s && name != u"plans"_s)
                     entries.append({action->objectName(), action->isEnabled()});
             }
         }

@@ -94,7 +94,7 @@ TEST_F(Tools, TheMenuOffersBothAndPrepaymentOnceThereIsASchedule)
     QStringList texts;
     for (const QAction* action : window.findChild<QMenu*>(u"toolsMenu"_s)->actions())
         texts.append(action->text());
-    EXPECT_EQ(texts, (QStringList{u"借入可能額…"_s, u"繰上返済…"_s}));
+    EXPECT_EQ(texts, (QStringList{u"借入可能額…"_s, u"繰上返済…"_s, u"返済プラン比較…"_s}));
     EXPECT_TRUE(Action("borrow")->isEnabled());
     EXPECT_FALSE(Action("prepay")->isEnabled()) << "before a schedule";
     Click("Command2");
