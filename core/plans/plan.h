@@ -1,5 +1,7 @@
 #pragma once
 
+#include "typedvalues.h"
+
 #include <QDate>
 #include <QList>
 #include <QtGlobal>
@@ -103,6 +105,6 @@ struct Plan {
 
 // The largest amount and rate a plan takes: with them every product the
 // rules form stays inside 64 bits.
-inline constexpr qint64 kLargestPlanAmount = 999'999'999'999;
+inline constexpr qint64 kLargestPlanAmount = kLargestTypedYen;
 inline constexpr int kLargestPlanRate = 100'000;
 inline constexpr int kLargestPlanPayments = 600;

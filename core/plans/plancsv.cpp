@@ -12,13 +12,22 @@ QString PlanRateText(int rate)
         + QLatin1Char('%');
 }
 
+QStringList PlanScheduleHeadings()
+{
+    return {QStringLiteral("回数"),     QStringLiteral("返済日"),   QStringLiteral("金利"),
+            QStringLiteral("返済額"),   QStringLiteral("うち元金"), QStringLiteral("うち利息"),
+            QStringLiteral("未払利息"), QStringLiteral("残高"),     QStringLiteral("区分")};
+}
+
+QString PlanRowKind(const PlanRow& row)
+{
+    return row.repayment ? QStringLiteral("繰上返済") : row.bonus ? QStringLiteral("ボーナス") : QString();
+}
+
 std::optional<QByteArray> PlanCsvBytes(const PlanOutcome& outcome)
 {
-    QString text = QStringLiteral("回数,返済日,金利,返済額,うち元金,うち利息,未払利息,残高,区分\r\n");
-    for (const PlanRow& row : outcome.rows) {
-        const QString kind = row.repayment ? QStringLiteral("繰上返済")
-            : row.bonus                    ? QStringLiteral("ボーナス")
-                                           : QString();
+    QString text = PlanScheduleHeadings().join(u',') + QStringLiteral("\r\n");
+    for (const PlanRow& row : outcome.rows)
         text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9\r\n")
                     .arg(row.number)
                     .arg(PlanDateText(row.date), PlanRateText(row.rate))
@@ -27,7 +36,6 @@ std::optional<QByteArray> PlanCsvBytes(const PlanOutcome& outcome)
                     .arg(row.interest)
                     .arg(row.unpaid)
                     .arg(row.balance)
-                    .arg(kind);
-    }
+                    .arg(PlanRowKind(row));
     return ToCp932(text);
 }

@@ -3,6 +3,7 @@
 #include "planoutcome.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <optional>
 
 // A plan's schedule as CSV in code page 932, for a spreadsheet: 回数,
@@ -13,3 +14,9 @@ std::optional<QByteArray> PlanCsvBytes(const PlanOutcome& outcome);
 
 // A rate as the plan window writes it: "1.475%", "0.5%", "3%".
 QString PlanRateText(int rate);
+
+// The columns of a plan's schedule, wherever it is shown: 回数 … 残高, 区分.
+QStringList PlanScheduleHeadings();
+
+// What a line is, for the 区分 column: "ボーナス", "繰上返済", or nothing.
+QString PlanRowKind(const PlanRow& row);

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -139,16 +138,4 @@ std::variant<PlanSet, QString> ReadPlanFile(const QByteArray& bytes)
         plans[i] = std::move(plan);
     }
     return plans;
-}
-
-bool WritePlanFile(const QByteArray& bytes, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }

@@ -21,7 +21,3 @@ QByteArray PlanFileBytes(const PlanSet& plans);
 // The plans a file holds, or one sentence on why it cannot be read: it is
 // damaged, of a later version, or not a plan file.
 std::variant<PlanSet, QString> ReadPlanFile(const QByteArray& bytes);
-
-// Writes the bytes at the path, whole or not at all. False when it could
-// not.
-bool WritePlanFile(const QByteArray& bytes, const QString& path);

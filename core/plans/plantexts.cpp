@@ -49,6 +49,17 @@ public:
         return date;
     }
 
+    // The first day of a month written "2030/6".
+    QDate Month(const QString& text, const QString& field)
+    {
+        static const QRegularExpression form(QStringLiteral("^(\\d{4})[/\\-](\\d{1,2})$"));
+        const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
+        const QDate month = match.hasMatch() ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1) : QDate();
+        if (!month.isValid())
+            errors_ << field + QStringLiteral("は、「2030/6」のように年/月で入れてください。");
+        return month;
+    }
+
     QList<RateFrom> Table(const QString& text, const QString& field)
     {
         static const QRegularExpression entry(QStringLiteral("(\\d+)年目(?:から)?[:：]?(\\d*\\.?\\d*)%?"));
@@ -94,7 +105,7 @@ PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name,
         r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), 50);
     } else if (texts.timing == QStringLiteral("month")) {
         r.timing = RepaymentTiming::InMonth;
-        const QDate month = read.Date(texts.month + QStringLiteral("/1"), name + QStringLiteral("の年月"));
+        const QDate month = read.Month(texts.month, name + QStringLiteral("の年月"));
         r.year = month.year();
         r.month = month.month();
     } else {

@@ -14,9 +14,6 @@ inline const QString ScheduleFileName = QStringLiteral("hensai.csv");
 // writable regular file. False when the schedule could not be saved.
 bool WriteScheduleFile(const QByteArray& csvBytes, const QString& directory);
 
-// The same, at a path of the user's choosing.
-bool WriteScheduleFileAt(const QByteArray& csvBytes, const QString& path);
-
 // Saves the schedule into the first of the folders that can take it, making
 // a missing folder first: the program's own folder, then the user's documents
 // folder when a system-wide install cannot write beside the program. Gives

@@ -37,7 +37,7 @@ std::optional<qint64> InUnits(const QString& digits, qint64 unit)
         return std::nullopt;
     const qint64 fractionYen = fraction.isEmpty() ? 0 : fraction.toLongLong() * (unit / scale);
     const WideInteger yen = WideInteger(whole.toLongLong()) * unit + fractionYen;
-    if (yen > 999'999'999'999)
+    if (yen > kLargestTypedYen)
         return std::nullopt;
     return qint64(yen);
 }
@@ -66,7 +66,7 @@ std::optional<qint64> ParseYen(const QString& text)
             return std::nullopt;
         total += *yen;
     }
-    if (total > 999'999'999'999)
+    if (total > kLargestTypedYen)
         return std::nullopt;
     return total;
 }

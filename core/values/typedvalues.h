@@ -9,8 +9,11 @@
 // forms and spaces around them allowed. Nothing for anything else: a sign,
 // an unknown letter, a fraction of a yen, a number too large.
 
+// The largest amount of yen the tool windows take.
+inline constexpr qint64 kLargestTypedYen = 999'999'999'999;
+
 // Yen: "35000000", "35,000,000", "3500万", "3,500万円", "3億5000万",
-// "1.5億", "６万". Up to 999,999,999,999.
+// "1.5億", "６万". Up to kLargestTypedYen.
 std::optional<qint64> ParseYen(const QString& text);
 
 // A percentage with at most three decimals, in thousandths of a percent:

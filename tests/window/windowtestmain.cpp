@@ -2,7 +2,8 @@
 #include "testlocale.h"
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // What the windows remember goes to a test folder, not the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // What the windows remember goes to a folder of this run's, not the
+    // user's, and no run finds what an earlier one left.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     // Listing the tests (as the build does) needs no display.
     std::optional<QApplication> app;
     if (!GTEST_FLAG_GET(list_tests)) {

@@ -31,7 +31,6 @@ public:
     explicit PlanChart(QWidget* parent = nullptr);
 
     void SetPlans(const QList<ChartedPlan>& plans);
-    const QList<ChartedPlan>& plans() const { return plans_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

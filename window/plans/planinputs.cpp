@@ -1,36 +1,13 @@
 #include "planinputs.h"
 
-#include "halfwidthdigits.h"
+#include "fieldrow.h"
 #include "repaymentlist.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-// A cell of the grid: its widgets in a row, words between the fields.
-QWidget* Cell(std::initializer_list<QWidget*> widgets)
-{
-    auto* cell = new QWidget;
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(3);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget);
-    row->addStretch(1);
-    return cell;
-}
-
-QLabel* Words(const QString& text)
-{
-    return new QLabel(text);
-}
-
-} // namespace
 
 QStringList PlanInputs::RowLabels()
 {
@@ -92,30 +69,32 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
         QStringLiteral("feeKind"), QStringLiteral("事務手数料の決め方"),
         {{QStringLiteral("借入額の％"), QStringLiteral("percent")}, {QStringLiteral("定額"), QStringLiteral("yen")}});
     fee_ = Line(QStringLiteral("fee"), QStringLiteral("事務手数料"), 80);
-    feeUnit_ = Words(QStringLiteral("％"));
+    feeUnit_ = UnitLabel(QStringLiteral("％"));
     guarantee_ = Line(QStringLiteral("guarantee"), QStringLiteral("保証料"));
     other_ = Line(QStringLiteral("other"), QStringLiteral("その他の費用"));
 
-    periodRow_ = Cell({fixedYears_, Words(QStringLiteral("年、その後")), afterRate_, Words(QStringLiteral("％"))});
-    scenarioRow_ = Cell({scenario_, fiveYearRule_});
-    stepsRow_ = Cell({stepFrom_, Words(QStringLiteral("年目から")), stepEvery_, Words(QStringLiteral("年ごとに＋")),
-                      stepRise_, Words(QStringLiteral("％、上限")), stepCap_, Words(QStringLiteral("％"))});
-    changesRow_ = Cell({stepsRow_, table_});
-    rows_ = {Cell({loan_, Words(QStringLiteral("円"))}),
-             Cell({bonusPart_, Words(QStringLiteral("円"))}),
-             Cell({bonusMonth_}),
-             Cell({years_, Words(QStringLiteral("年")), months_, Words(QStringLiteral("ヶ月"))}),
-             Cell({firstPayment_}),
-             Cell({method_}),
-             Cell({rateType_}),
-             Cell({rate_, Words(QStringLiteral("％"))}),
+    periodRow_ =
+        FieldRow({fixedYears_, UnitLabel(QStringLiteral("年、その後")), afterRate_, UnitLabel(QStringLiteral("％"))});
+    scenarioRow_ = FieldRow({scenario_, fiveYearRule_});
+    stepsRow_ =
+        FieldRow({stepFrom_, UnitLabel(QStringLiteral("年目から")), stepEvery_, UnitLabel(QStringLiteral("年ごとに＋")),
+                  stepRise_, UnitLabel(QStringLiteral("％、上限")), stepCap_, UnitLabel(QStringLiteral("％"))});
+    changesRow_ = FieldRow({stepsRow_, table_});
+    rows_ = {FieldRow({loan_, UnitLabel(QStringLiteral("円"))}),
+             FieldRow({bonusPart_, UnitLabel(QStringLiteral("円"))}),
+             FieldRow({bonusMonth_}),
+             FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}),
+             FieldRow({firstPayment_}),
+             FieldRow({method_}),
+             FieldRow({rateType_}),
+             FieldRow({rate_, UnitLabel(QStringLiteral("％"))}),
              periodRow_,
              scenarioRow_,
              changesRow_,
              repayments_,
-             Cell({feeKind_, fee_, feeUnit_}),
-             Cell({guarantee_, Words(QStringLiteral("円"))}),
-             Cell({other_, Words(QStringLiteral("円"))})};
+             FieldRow({feeKind_, fee_, feeUnit_}),
+             FieldRow({guarantee_, UnitLabel(QStringLiteral("円"))}),
+             FieldRow({other_, UnitLabel(QStringLiteral("円"))})};
     for (int i = 0; i < rows_.size(); ++i)
         grid.addWidget(rows_[i], i + 1, column, Qt::AlignLeft | Qt::AlignTop);
     for (QComboBox* choice : {rateType_, scenario_, feeKind_})
@@ -125,12 +104,7 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
 
 QLineEdit* PlanInputs::Line(const QString& name, const QString& accessibleName, int width)
 {
-    auto* field = new QLineEdit;
-    field->setObjectName(name);
-    field->setAccessibleName(name_ + u' ' + accessibleName);
-    field->setValidator(new HalfWidthDigits(field));
-    field->setMinimumWidth(width);
-    field->setMaximumWidth(width * 3 / 2);
+    QLineEdit* field = TypedField(name, name_ + u' ' + accessibleName, width);
     connect(field, &QLineEdit::textChanged, this, &PlanInputs::changed);
     return field;
 }

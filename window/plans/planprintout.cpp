@@ -1,41 +1,19 @@
 #include "planprintout.h"
 
 #include "fonts.h"
+#include "paper.h"
 #include "plancsv.h"
 #include "planresults.h"
 #include "plantexts.h"
-#include "programname.h"
-#include "scheduledocument.h"
 #include "yen.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPalette>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
 const QString Title = QStringLiteral("返済プラン比較");
-
-const QStringList ScheduleHeadings = {
-    QStringLiteral("回数"),     QStringLiteral("返済日"),   QStringLiteral("金利"),
-    QStringLiteral("返済額"),   QStringLiteral("うち元金"), QStringLiteral("うち利息"),
-    QStringLiteral("未払利息"), QStringLiteral("残高"),     QString()};
-
-QStringList RowCells(const PlanRow& row)
-{
-    return {QString::number(row.number),
-            PlanDateText(row.date),
-            PlanRateText(row.rate),
-            Grouped(double(row.payment)),
-            Grouped(double(row.principal)),
-            Grouped(double(row.interest)),
-            Grouped(double(row.unpaid)),
-            Grouped(double(row.balance)),
-            row.repayment   ? QStringLiteral("繰上返済")
-                : row.bonus ? QStringLiteral("ボーナス")
-                            : QString()};
-}
 
 class Pages {
 public:
@@ -167,7 +145,7 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
             x += width;
         }
     };
-    cells(ScheduleHeadings, y);
+    cells(PlanScheduleHeadings(), y);
     painter.drawLine(page.left(), y + line, page.right(), y + line);
     y += line;
     for (qsizetype r = from; r < to; ++r) {
@@ -175,7 +153,7 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
         if (row.bonus || row.repayment)
             painter.fillRect(QRect(page.left(), y, page.width(), line),
                              row.repayment ? QColor(0xe8, 0xe8, 0xe8) : QColor(0xf4, 0xf4, 0xf4));
-        cells(RowCells(row), y);
+        cells(PlanRowTexts(row), y);
         y += line;
     }
 }
@@ -209,19 +187,5 @@ int PrintPlans(QPagedPaintDevice& device, const QList<PrintedPlan>& plans, const
 
 bool SavePlansPdf(const QString& path, const QList<PrintedPlan>& plans, const QDate& madeOn)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(Title);
-        writer.setCreator(ProgramName);
-        writer.setResolution(1200);
-        UseDocumentPage(writer);
-        if (PrintPlans(writer, plans, madeOn) == 0) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    return WritePdf(path, Title, [&](QPagedPaintDevice& device) { return PrintPlans(device, plans, madeOn); });
 }

@@ -1,22 +1,14 @@
 #include "planschedulewindow.h"
 
 #include "plancsv.h"
-#include "plantexts.h"
+#include "planresults.h"
 #include "programname.h"
-#include "yen.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-QStringList PlanScheduleHeadings()
-{
-    return {QStringLiteral("回数"),     QStringLiteral("返済日"),   QStringLiteral("金利"),
-            QStringLiteral("返済額"),   QStringLiteral("うち元金"), QStringLiteral("うち利息"),
-            QStringLiteral("未払利息"), QStringLiteral("残高"),     QStringLiteral("区分")};
-}
 
 PlanScheduleWindow::PlanScheduleWindow(QWidget* owner)
     : ToolWindow(QStringLiteral("planSchedule"), QStringLiteral("返済予定表"), owner)
@@ -42,18 +34,7 @@ void PlanScheduleWindow::SetSchedule(const QString& plan, const PlanOutcome& out
     setWindowTitle(ToolTitle(QStringLiteral("プラン%1の返済予定表").arg(plan)));
     table_->setRowCount(int(outcome.rows.size()));
     for (int r = 0; r < outcome.rows.size(); ++r) {
-        const PlanRow& row = outcome.rows[r];
-        const QStringList cells = {QString::number(row.number),
-                                   PlanDateText(row.date),
-                                   PlanRateText(row.rate),
-                                   Grouped(double(row.payment)),
-                                   Grouped(double(row.principal)),
-                                   Grouped(double(row.interest)),
-                                   Grouped(double(row.unpaid)),
-                                   Grouped(double(row.balance)),
-                                   row.repayment   ? QStringLiteral("繰上返済")
-                                       : row.bonus ? QStringLiteral("ボーナス")
-                                                   : QString()};
+        const QStringList cells = PlanRowTexts(outcome.rows[r]);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 1 || c == 8 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);

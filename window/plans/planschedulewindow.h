@@ -1,7 +1,6 @@
 #pragma once
 
 #include "planoutcome.h"
-#include "savedialog.h"
 #include "toolwindow.h"
 
 class QTableWidget;
@@ -20,6 +19,3 @@ public:
 private:
     QTableWidget* table_;
 };
-
-// The headings of a plan's schedule.
-QStringList PlanScheduleHeadings();

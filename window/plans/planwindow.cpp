@@ -1,6 +1,7 @@
 #include "planwindow.h"
 
 #include "palette.h"
+#include "paper.h"
 #include "planchart.h"
 #include "plancsv.h"
 #include "planinputs.h"
@@ -11,7 +12,7 @@
 #include "planschedulewindow.h"
 #include "programname.h"
 #include "scheduleactions.h"
-#include "scheduledocument.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -71,7 +71,8 @@ PathAsker OpenDialog()
 PlanMemory SettingsPlanMemory()
 {
     const auto settings = [] {
-        return std::make_unique<QSettings>(QSettings::UserScope, ProgramFolderName, ProgramFolderName);
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, ProgramFolderName,
+                                           ProgramFolderName);
     };
     return {[settings] { return settings()->value(SettingsKey).toByteArray(); },
             [settings](const QByteArray& bytes) { settings()->setValue(SettingsKey, bytes); }};
@@ -148,6 +149,18 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     resize(1180, 620);
 }
 
+// A button for one plan: named for the tests by `name` and the plan's
+// letter, for a screen reader by `accessibleName` with the letter for %1.
+QPushButton* PlanWindow::PlanButton(int plan, const QString& text, const QString& name, const QString& accessibleName,
+                                    void (PlanWindow::*action)(int))
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name + Names[plan]);
+    button->setAccessibleName(accessibleName.arg(Names[plan]));
+    connect(button, &QPushButton::clicked, this, [this, plan, action] { (this->*action)(plan); });
+    return button;
+}
+
 void PlanWindow::AddHeader(QGridLayout& grid, int plan)
 {
     auto* header = new QHBoxLayout;
@@ -157,14 +170,10 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
     name->setPalette(palette);
     header->addWidget(name);
     if (plan > 0) {
-        auto* copy = new QPushButton(QStringLiteral("A をコピー"));
-        copy->setObjectName(QStringLiteral("copyA") + Names[plan]);
-        copy->setAccessibleName(QStringLiteral("プラン%1に A をコピー").arg(Names[plan]));
-        connect(copy, &QPushButton::clicked, this, [this, plan] { CopyA(plan); });
-        auto* empty = new QPushButton(QStringLiteral("空にする"));
-        empty->setObjectName(QStringLiteral("empty") + Names[plan]);
-        empty->setAccessibleName(QStringLiteral("プラン%1を空にする").arg(Names[plan]));
-        connect(empty, &QPushButton::clicked, this, [this, plan] { Empty(plan); });
+        QPushButton* copy = PlanButton(plan, QStringLiteral("A をコピー"), QStringLiteral("copyA"),
+                                       QStringLiteral("プラン%1に A をコピー"), &PlanWindow::CopyA);
+        QPushButton* empty = PlanButton(plan, QStringLiteral("空にする"), QStringLiteral("empty"),
+                                        QStringLiteral("プラン%1を空にする"), &PlanWindow::Empty);
         header->addWidget(copy);
         header->addWidget(empty);
         copyButtons_[plan] = {copy, empty};
@@ -190,14 +199,10 @@ void PlanWindow::AddResults(QGridLayout& grid, int firstRow)
     }
     const int buttonsRow = firstRow + int(labels.size());
     for (int plan = 0; plan < 3; ++plan) {
-        auto* schedule = new QPushButton(QStringLiteral("返済予定表…"));
-        schedule->setObjectName(QStringLiteral("schedule") + Names[plan]);
-        schedule->setAccessibleName(QStringLiteral("プラン%1の返済予定表").arg(Names[plan]));
-        connect(schedule, &QPushButton::clicked, this, [this, plan] { ShowSchedule(plan); });
-        auto* csv = new QPushButton(QStringLiteral("CSV に保存…"));
-        csv->setObjectName(QStringLiteral("csv") + Names[plan]);
-        csv->setAccessibleName(QStringLiteral("プラン%1の返済予定表を CSV に保存").arg(Names[plan]));
-        connect(csv, &QPushButton::clicked, this, [this, plan] { SaveCsv(plan); });
+        QPushButton* schedule = PlanButton(plan, QStringLiteral("返済予定表…"), QStringLiteral("schedule"),
+                                           QStringLiteral("プラン%1の返済予定表"), &PlanWindow::ShowSchedule);
+        QPushButton* csv = PlanButton(plan, QStringLiteral("CSV に保存…"), QStringLiteral("csv"),
+                                      QStringLiteral("プラン%1の返済予定表を CSV に保存"), &PlanWindow::SaveCsv);
         auto* row = new QHBoxLayout;
         row->addWidget(schedule);
         row->addWidget(csv);
@@ -289,6 +294,7 @@ void PlanWindow::Recalculate()
     QList<ChartedPlan> charted;
     const bool dark = IsDark(palette());
     for (int plan = 0; plan < 3; ++plan) {
+        plans_[plan].reset();
         outcomes_[plan].reset();
         QStringList errors;
         QStringList notes;
@@ -297,7 +303,8 @@ void PlanWindow::Recalculate()
             if (const auto* wrong = std::get_if<QStringList>(&read)) {
                 errors = *wrong;
             } else {
-                outcomes_[plan] = RunPlan(std::get<Plan>(read));
+                plans_[plan] = std::get<Plan>(read);
+                outcomes_[plan] = RunPlan(*plans_[plan]);
                 notes = outcomes_[plan]->repaymentNotes;
                 charted << ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark),
                                        *outcomes_[plan]};
@@ -352,7 +359,7 @@ void PlanWindow::SaveCsv(int plan)
         return;
     const std::optional<QByteArray> bytes = PlanCsvBytes(outcome);
     SetNotice(*notice_,
-              bytes && WritePlanFile(*bytes, path)
+              bytes && WriteWholeFile(*bytes, path)
                   ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。")
                         .arg(Names[plan], QDir::toNativeSeparators(path))
                   : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
@@ -366,7 +373,7 @@ void PlanWindow::SavePlans()
     if (path.isEmpty())
         return;
     SetNotice(*notice_,
-              WritePlanFile(bytes, path)
+              WriteWholeFile(bytes, path)
                   ? QStringLiteral("返済プランを %1 に保存しました。").arg(QDir::toNativeSeparators(path))
                   : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
 }
@@ -391,27 +398,21 @@ void PlanWindow::OpenPlans()
     SetNotice(*notice_, QStringLiteral("%1 を開きました。").arg(QDir::toNativeSeparators(path)));
 }
 
-namespace {
-
-QList<PrintedPlan> Printed(const PlanSet& plans, const std::array<std::optional<PlanOutcome>, 3>& outcomes)
+// The plans that have figures, as the printout shows them.
+QList<PrintedPlan> PlanWindow::PrintedPlans() const
 {
     QList<PrintedPlan> printed;
-    for (int plan = 0; plan < 3; ++plan) {
-        if (!plans[plan] || !outcomes[plan])
-            continue;
-        const auto read = ReadPlan(*plans[plan]);
-        printed << PrintedPlan{
-            Names[plan], std::get<Plan>(read),
-            ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, false), *outcomes[plan]}};
-    }
+    for (int plan = 0; plan < 3; ++plan)
+        if (outcomes_[plan])
+            printed << PrintedPlan{
+                Names[plan], *plans_[plan],
+                ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, false), *outcomes_[plan]}};
     return printed;
 }
 
-} // namespace
-
 void PlanWindow::Print()
 {
-    const QList<PrintedPlan> plans = Printed(Plans(), outcomes_);
+    const QList<PrintedPlan> plans = PrintedPlans();
     if (plans.isEmpty()) {
         SetNotice(*notice_, QStringLiteral("印刷できるプランがありません。入力の誤りを直してください。"));
         return;
@@ -429,7 +430,7 @@ void PlanWindow::Print()
 
 void PlanWindow::SavePdf()
 {
-    const QList<PrintedPlan> plans = Printed(Plans(), outcomes_);
+    const QList<PrintedPlan> plans = PrintedPlans();
     if (plans.isEmpty()) {
         SetNotice(*notice_, QStringLiteral("保存できるプランがありません。入力の誤りを直してください。"));
         return;

@@ -2,6 +2,7 @@
 
 #include "planfile.h"
 #include "planoutcome.h"
+#include "planprintout.h"
 #include "savedialog.h"
 #include "toolwindow.h"
 
@@ -69,16 +70,22 @@ public:
     void ShowMethod();
 
 private:
+    QPushButton* PlanButton(int plan, const QString& text, const QString& name, const QString& accessibleName,
+                            void (PlanWindow::*action)(int));
     void AddHeader(QGridLayout& grid, int plan);
     void AddResults(QGridLayout& grid, int firstRow);
     QLayout* Buttons();
     void Recalculate();
     void ShowEmpty(int plan);
+    QList<PrintedPlan> PrintedPlans() const;
 
     PlanMemory memory_;
     Askers askers_;
     std::array<PlanInputs*, 3> inputs_{};
     std::array<bool, 3> shown_{true, false, false};
+    // Each plan as read from its fields, and what it comes to; none where a
+    // field is wrong or the column is empty.
+    std::array<std::optional<Plan>, 3> plans_;
     std::array<std::optional<PlanOutcome>, 3> outcomes_;
     std::array<QLabel*, 3> errors_{};
     std::array<QList<QLabel*>, 3> results_;

@@ -1,6 +1,6 @@
 #include "repaymentlist.h"
 
-#include "halfwidthdigits.h"
+#include "fieldrow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,27 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QWidget* Row(std::initializer_list<QWidget*> widgets)
-{
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget);
-    row->addStretch(1);
-    return box;
-}
-
-QLabel* Words(const QString& text)
-{
-    return new QLabel(text);
-}
-
-} // namespace
 
 RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     : QWidget(parent), name_(plan + QStringLiteral(" 繰上返済%1").arg(number))
@@ -44,10 +23,10 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     everyYears_ = Field(QStringLiteral("everyYears"), QStringLiteral("の間隔（年）"), 30);
     fromYear_ = Field(QStringLiteral("fromYear"), QStringLiteral("の始めの年"), 30);
     toYear_ = Field(QStringLiteral("toYear"), QStringLiteral("の終わりの年"), 30);
-    afterBox_ = Row({Words(QStringLiteral("第")), afterPayment_, Words(QStringLiteral("回の後"))});
-    monthBox_ = Row({month_, Words(QStringLiteral("の返済の後"))});
-    everyBox_ = Row({everyYears_, Words(QStringLiteral("年ごと")), fromYear_, Words(QStringLiteral("〜")), toYear_,
-                     Words(QStringLiteral("年目"))});
+    afterBox_ = FieldRow({UnitLabel(QStringLiteral("第")), afterPayment_, UnitLabel(QStringLiteral("回の後"))});
+    monthBox_ = FieldRow({month_, UnitLabel(QStringLiteral("の返済の後"))});
+    everyBox_ = FieldRow({everyYears_, UnitLabel(QStringLiteral("年ごと")), fromYear_, UnitLabel(QStringLiteral("〜")),
+                          toYear_, UnitLabel(QStringLiteral("年目"))});
     amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), 90);
     amount_->setPlaceholderText(QStringLiteral("100万"));
     effect_ = new QComboBox;
@@ -75,7 +54,7 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     when->addWidget(everyBox_);
     when->addStretch(1);
     layout->addLayout(when);
-    layout->addWidget(Row({amount_, Words(QStringLiteral("円")), effect_, remove}));
+    layout->addWidget(FieldRow({amount_, UnitLabel(QStringLiteral("円")), effect_, remove}));
     layout->addWidget(note_);
 
     connect(timing_, &QComboBox::currentIndexChanged, this, [this] {
@@ -89,12 +68,7 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
 
 QLineEdit* RepaymentLine::Field(const QString& name, const QString& accessibleName, int width)
 {
-    auto* field = new QLineEdit;
-    field->setObjectName(name);
-    field->setAccessibleName(name_ + accessibleName);
-    field->setValidator(new HalfWidthDigits(field));
-    field->setMinimumWidth(width);
-    field->setMaximumWidth(width * 2);
+    QLineEdit* field = TypedField(name, name_ + accessibleName, width);
     connect(field, &QLineEdit::textChanged, this, &RepaymentLine::changed);
     return field;
 }

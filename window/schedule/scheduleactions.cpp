@@ -1,6 +1,7 @@
 #include "scheduleactions.h"
 
 #include "documentsfolder.h"
+#include "paper.h"
 #include "programname.h"
 #include "savedialog.h"
 #include "scheduledocument.h"

@@ -305,12 +305,6 @@ QList<PageRows> Paginate(const Layout& layout, qsizetype rows, qreal firstTop)
 
 } // namespace
 
-void UseDocumentPage(QPagedPaintDevice& device)
-{
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
-                                     QPageLayout::Millimeter));
-}
-
 int PrintScheduleDocument(QPagedPaintDevice& device, const CompletedSchedule& schedule, const QDate& madeOn)
 {
     QPainter painter;

@@ -13,6 +13,3 @@ class QPagedPaintDevice;
 // the title and "n / N" at the foot of every page. Pages break between
 // rows. Gives the number of pages, 0 when the device would not start.
 int PrintScheduleDocument(QPagedPaintDevice& device, const CompletedSchedule& schedule, const QDate& madeOn);
-
-// The pages' size and margins: A4 portrait.
-void UseDocumentPage(QPagedPaintDevice& device);

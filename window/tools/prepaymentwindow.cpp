@@ -8,6 +8,7 @@
 #include "scheduleactions.h"
 #include "schedulefile.h"
 #include "scheduleview.h"
+#include "wholefile.h"
 #include "yen.h"
 
 #include <QAction>
@@ -259,6 +260,6 @@ void PrepaymentWindow::SaveCsvWithDialog()
     const QString path = askCsvPath_(this, SuggestedCsvPath());
     if (path.isEmpty())
         return;
-    if (!WriteScheduleFileAt(bytes, path))
+    if (!WriteWholeFile(bytes, path))
         QMessageBox::warning(this, ProgramName, CsvSaveFailedText());
 }

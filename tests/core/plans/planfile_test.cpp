@@ -3,6 +3,7 @@
 #include "planschedule.h"
 #include "plantexts.h"
 #include "qstringprinter.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,10 @@ TEST(PlanTexts, EachWrongTextGetsOneSentenceNamingItsField)
         {[](PlanTexts& t) { t.table = QStringLiteral("6年目"); }, QStringLiteral("金利の表")},
         {[](PlanTexts& t) { t.table = QStringLiteral("6年目 1.5 あと"); }, QStringLiteral("金利の表")},
         {[](PlanTexts& t) { t.repayments[0].amount = QString(); }, QStringLiteral("繰上返済1の金額")},
-        {[](PlanTexts& t) { t.repayments[1].month = QStringLiteral("2030/13"); }, QStringLiteral("繰上返済2の年月")},
+        {[](PlanTexts& t) { t.repayments[1].month = QStringLiteral("2030/13"); },
+         QStringLiteral("繰上返済2の年月は、「2030/6」")},
+        {[](PlanTexts& t) { t.repayments[1].month = QStringLiteral("2030/6/1"); },
+         QStringLiteral("繰上返済2の年月は、「2030/6」")},
         {[](PlanTexts& t) { t.repayments[1].month = QStringLiteral("2070/1"); }, QStringLiteral("繰上返済2")},
         {[](PlanTexts& t) { t.fee = QStringLiteral("2万"); }, QStringLiteral("事務手数料")},
         {[](PlanTexts& t) { t.other = QStringLiteral("1,0"); }, QStringLiteral("その他の費用")},
@@ -134,10 +138,10 @@ TEST(PlanFile, IsWrittenWholeOrNotAtAll)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plans.numorika-plans"));
-    ASSERT_TRUE(WritePlanFile("old", path));
-    EXPECT_FALSE(WritePlanFile("new", folder.filePath(QStringLiteral("missing/plans.numorika-plans"))));
+    ASSERT_TRUE(WriteWholeFile("old", path));
+    EXPECT_FALSE(WriteWholeFile("new", folder.filePath(QStringLiteral("missing/plans.numorika-plans"))));
     QDir(folder.path()).mkdir(QStringLiteral("taken.numorika-plans"));
-    EXPECT_FALSE(WritePlanFile("new", folder.filePath(QStringLiteral("taken.numorika-plans"))));
+    EXPECT_FALSE(WriteWholeFile("new", folder.filePath(QStringLiteral("taken.numorika-plans"))));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));

@@ -8,6 +8,7 @@
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "messages.h"
+#include "paper.h"
 #include "pdftext.h"
 #include "prepayment.h"
 #include "qstringprinter.h"

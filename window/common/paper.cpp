@@ -1,0 +1,32 @@
+#include "paper.h"
+
+#include "programname.h"
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+void UseDocumentPage(QPagedPaintDevice& device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                                     QPageLayout::Millimeter));
+}
+
+bool WritePdf(const QString& path, const QString& title, const std::function<int(QPagedPaintDevice&)>& print)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(ProgramName);
+        writer.setResolution(1200);
+        UseDocumentPage(writer);
+        if (print(writer) == 0) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
