@@ -53,8 +53,9 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     painter.setPen(palette.color(QPalette::WindowText));
     painter.drawText(area.left(), area.top() + metrics.ascent(), panel.title);
     const int axisWidth = metrics.horizontalAdvance(AxisText(panel.top)) + 6;
-    const QRect plot(area.left() + axisWidth, area.top() + line + 4, area.width() - axisWidth - 8,
-                     area.height() - 2 * line - 10);
+    // Below the title by half a line more, for the axis's top value.
+    const QRect plot(area.left() + axisWidth, area.top() + line * 3 / 2 + 4, area.width() - axisWidth - 8,
+                     area.height() - line * 5 / 2 - 10);
     if (plot.width() < 20 || plot.height() < 20)
         return;
     const qint64 step = AxisStep(panel.top);
@@ -74,7 +75,8 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     }
     const int years = (payments + 11) / 12;
     const int yearStep = years > 30 ? 10 : years > 10 ? 5 : 1;
-    for (int year = 0; year <= years; year += yearStep) {
+    // From the first step: at 0 the year would run into the axis's 0.
+    for (int year = yearStep; year <= years; year += yearStep) {
         const QString text = QStringLiteral("%1年").arg(year);
         painter.drawText(QPointF(x(12.0 * year) - metrics.horizontalAdvance(text) / 2.0, plot.bottom() + line), text);
     }

@@ -132,7 +132,7 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
     painter.setPen(Qt::black);
     y += 2 * line;
     // Widths in parts of the page: the amounts wide enough for 999億円.
-    static const int parts[] = {5, 11, 7, 12, 12, 12, 11, 14, 8};
+    static const int parts[] = {5, 13, 7, 12, 12, 12, 11, 14, 8};
     int total = 0;
     for (int part : parts)
         total += part;

@@ -52,24 +52,30 @@ int MonthsBetween(const QDate& from, const QDate& to)
 
 QStringList ResultLabels()
 {
-    return {QStringLiteral("初回の毎月返済額"),   QStringLiteral("ボーナス時加算額"),
-            QStringLiteral("最大の毎月返済額"),   QStringLiteral("総返済額"),
-            QStringLiteral("利息総額"),           QStringLiteral("諸費用"),
-            QStringLiteral("総支払額"),           QStringLiteral("完済時期"),
-            QStringLiteral("最終回の一括返済"),   QStringLiteral("Aとの差（総支払額）"),
+    return {QStringLiteral("初回の毎月返済額"),
+            QStringLiteral("ボーナス時加算額"),
+            QStringLiteral("最大の毎月返済額"),
+            QStringLiteral("　その初回"),
+            QStringLiteral("総返済額"),
+            QStringLiteral("利息総額"),
+            QStringLiteral("諸費用"),
+            QStringLiteral("総支払額"),
+            QStringLiteral("完済時期"),
+            QStringLiteral("最終回の一括返済"),
+            QStringLiteral("Aとの差（総支払額）"),
             QStringLiteral("Aとの差（完済時期）")};
 }
 
 QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a)
 {
-    const QString largest = outcome.largestFirstPaid == 0 ? None
-                                                          : Yen(double(outcome.largestMonthly))
-            + QStringLiteral("（第%1回・%2から）")
-                  .arg(outcome.largestFirstPaid)
-                  .arg(YearMonthText(outcome.largestFirstPaidOn));
+    const bool largest = outcome.largestFirstPaid != 0;
     return {Yen(double(outcome.firstMonthly)),
             outcome.firstBonus == 0 ? None : Yen(double(outcome.firstBonus)),
-            largest,
+            largest ? Yen(double(outcome.largestMonthly)) : None,
+            largest ? QStringLiteral("第%1回（%2）")
+                          .arg(outcome.largestFirstPaid)
+                          .arg(YearMonthText(outcome.largestFirstPaidOn))
+                    : None,
             Yen(double(outcome.total)),
             Yen(double(outcome.interest)),
             Yen(double(outcome.costs)),

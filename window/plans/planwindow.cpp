@@ -169,6 +169,7 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
     palette.setColor(QPalette::WindowText, PlanColour(plan, IsDark(this->palette())));
     name->setPalette(palette);
     header->addWidget(name);
+    header->addSpacing(name->fontMetrics().horizontalAdvance(u'　'));
     if (plan > 0) {
         QPushButton* copy = PlanButton(plan, QStringLiteral("A をコピー"), QStringLiteral("copyA"),
                                        QStringLiteral("プラン%1に A をコピー"), &PlanWindow::CopyA);

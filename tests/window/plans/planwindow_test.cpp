@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "pdftext.h"
 #include "plancsv.h"
+#include "planresults.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
 #include "planwindow.h"
@@ -34,6 +35,7 @@ enum Result {
     FirstMonthly,
     FirstBonus,
     Largest,
+    LargestFrom,
     Total,
     Interest,
     Costs,
@@ -254,6 +256,14 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
     for (qsizetype p = 0; p < pages.size(); ++p)
         EXPECT_EQ(pages[p].back().mid(pages[p].back().size() - 3),
                   (QStringList{QString::number(p + 1), u"/"_s, count}));
+    // Page 1's figures are the window's, plan by plan. The gothic draws
+    // "―" with the glyph pdftotext reads back as "—".
+    const QStringList labels = ResultLabels();
+    for (int r = 0; r < labels.size(); ++r) {
+        QStringList expected{labels[r].trimmed(), window.ResultText(0, r), window.ResultText(1, r)};
+        expected.replaceInStrings(u"―"_s, u"—"_s);
+        EXPECT_TRUE(pages[0].contains(expected)) << expected.join(u' ').toStdString();
+    }
     // Every row of plan A on its pages, as the table shows it; then plan B's.
     QList<QStringList> printed;
     for (qsizetype p = 1; p < pages.size(); ++p)
