@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -227,6 +228,19 @@ TEST_F(Plans, ThePlansComeBackSavedAndOpenedAndADamagedFileChangesNothing)
     QTest::mouseClick(again.findChild<QPushButton*>(u"open"_s), Qt::LeftButton);
     EXPECT_EQ(Notice(), u"このファイルは壊れているため、読めませんでした。"_s);
     EXPECT_EQ(again.Plans(), before);
+}
+
+TEST_F(Plans, TheRulesAreShownAsTheProgramCarriesThem)
+{
+    PlanWindow& window = Open();
+    QTest::mouseClick(window.findChild<QPushButton*>(u"method"_s), Qt::LeftButton);
+    ToolWindow* method = window.methodWindow();
+    ASSERT_TRUE(method);
+    EXPECT_EQ(method->windowTitle(), u"計算方法について - ヌモリカ"_s);
+    const QString text = method->findChild<QTextBrowser*>(u"text"_s)->toPlainText();
+    EXPECT_TRUE(text.startsWith(u"返済プラン比較の計算方法"_s)) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains(u"5年ルール"_s));
+    EXPECT_TRUE(text.contains(u"フォームの返済票とは"_s));
 }
 
 TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
