@@ -100,6 +100,24 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
 
 } // namespace
 
+ChartLines PlanChartLines(const PlanOutcome& outcome)
+{
+    ChartLines lines;
+    if (outcome.rows.isEmpty())
+        return lines;
+    const PlanRow& first = outcome.rows.front();
+    lines.balances << QPointF(0, double(first.balance + first.principal));
+    for (const PlanRow& row : outcome.rows) {
+        lines.balances << QPointF(row.number, double(row.balance));
+        if (!row.bonus && !row.repayment
+            && (lines.instalments.isEmpty() || lines.instalments.back().y() != double(row.payment)))
+            lines.instalments << QPointF(row.number - 1, double(row.payment));
+    }
+    lines.instalments << QPointF(outcome.rows.back().number,
+                                 lines.instalments.isEmpty() ? 0.0 : lines.instalments.back().y());
+    return lines;
+}
+
 void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPlan>& plans, const QPalette& palette)
 {
     Panel balance;
@@ -108,28 +126,16 @@ void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPla
     monthly.title = QStringLiteral("毎月の返済額");
     int payments = 12;
     for (const ChartedPlan& plan : plans) {
-        QList<QPointF> balances;
-        QList<QPointF> instalments;
-        qint64 start = 0;
+        ChartLines lines = PlanChartLines(plan.outcome);
         if (!plan.outcome.rows.isEmpty())
-            start = plan.outcome.rows.front().balance + plan.outcome.rows.front().principal;
-        balances << QPointF(0, double(start));
-        for (const PlanRow& row : plan.outcome.rows) {
-            balances << QPointF(row.number, double(row.balance));
-            if (!row.bonus && !row.repayment
-                && (instalments.isEmpty() || instalments.back().y() != double(row.payment)))
-                instalments << QPointF(row.number - 1, double(row.payment));
-            payments = std::max(payments, row.number);
-        }
-        if (!plan.outcome.rows.isEmpty())
-            instalments << QPointF(plan.outcome.rows.back().number,
-                                   instalments.isEmpty() ? 0.0 : instalments.back().y());
-        balance.top = std::max(balance.top, start);
+            payments = std::max(payments, plan.outcome.rows.back().number);
+        if (!lines.balances.isEmpty())
+            balance.top = std::max(balance.top, qint64(lines.balances.front().y()));
         // The last payment's lump would flatten every step: the axis reaches
         // the largest instalment, and the lump runs off the top.
         monthly.top = std::max(monthly.top, std::max(plan.outcome.largestMonthly, plan.outcome.firstMonthly));
-        balance.lines << balances;
-        monthly.lines << instalments;
+        balance.lines << lines.balances;
+        monthly.lines << lines.instalments;
     }
     const QFontMetrics metrics = painter.fontMetrics();
     const int legend = metrics.height() + 6;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 
 class QPainter;
@@ -17,6 +18,16 @@ struct ChartedPlan {
 
 // The colour of plan A, B or C, for a light or a dark background.
 QColor PlanColour(int plan, bool dark);
+
+// What the chart draws of a plan, in (payment number, yen) points: its
+// balance after every line, from the loan at 0; and its monthly payment as
+// steps, a point where it changes (the bonus payments and repayments
+// aside), and one at the last payment.
+struct ChartLines {
+    QList<QPointF> balances;
+    QList<QPointF> instalments;
+};
+ChartLines PlanChartLines(const PlanOutcome& outcome);
 
 // Two panels side by side: each plan's balance over the years, and its
 // monthly payment (the bonus months and repayments aside), a step where it
