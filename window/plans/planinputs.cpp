@@ -102,6 +102,18 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
     SetTexts(PlanTexts{});
 }
 
+// Reparenting a widget puts its fields last in the window's Tab order:
+// once the window holds them, they go back into reading order.
+void PlanInputs::OrderTabs()
+{
+    QList<QWidget*> order = {loan_,         bonusPart_, bonusMonth_, years_,      months_,    firstPayment_,
+                             method_,       rateType_,  rate_,       fixedYears_, afterRate_, scenario_,
+                             fiveYearRule_, stepFrom_,  stepEvery_,  stepRise_,   stepCap_,   table_};
+    order << repayments_->TabOrder() << QList<QWidget*>{feeKind_, fee_, guarantee_, other_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 QLineEdit* PlanInputs::Line(const QString& name, const QString& accessibleName, int width)
 {
     QLineEdit* field = TypedField(name, name_ + u' ' + accessibleName, width);

@@ -27,6 +27,8 @@ public:
     // An empty column shows no fields.
     void SetShown(bool shown);
     void SetRepaymentNotes(const QStringList& notes);
+    // Puts Tab into reading order, once the window holds the fields.
+    void OrderTabs();
 
     // The labels of the rows, for the grid's first column.
     static QStringList RowLabels();

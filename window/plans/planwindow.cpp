@@ -136,6 +136,8 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     notice_ = CreateNotice();
     layout->addWidget(notice_);
     layout->addLayout(Buttons());
+    for (PlanInputs* inputs : inputs_)
+        inputs->OrderTabs();
 
     PlanSet plans;
     if (const auto read = ReadPlanFile(memory_.load());

@@ -33,7 +33,8 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     effect_->addItem(QStringLiteral("期間短縮型"), QStringLiteral("shorten"));
     effect_->addItem(QStringLiteral("返済額軽減型"), QStringLiteral("lower"));
     effect_->setAccessibleName(name_ + QStringLiteral("の型"));
-    auto* remove = new QPushButton(QStringLiteral("×"));
+    remove_ = new QPushButton(QStringLiteral("×"));
+    QPushButton* remove = remove_;
     remove->setObjectName(QStringLiteral("remove"));
     remove->setAccessibleName(name_ + QStringLiteral("を削除"));
     remove->setToolTip(QStringLiteral("この繰上返済を削除"));
@@ -107,6 +108,11 @@ void RepaymentLine::SetTexts(const RepaymentTexts& texts)
     ShowTiming();
 }
 
+QList<QWidget*> RepaymentLine::TabOrder() const
+{
+    return {timing_, afterPayment_, month_, everyYears_, fromYear_, toYear_, amount_, effect_, remove_};
+}
+
 void RepaymentLine::FocusFirst()
 {
     timing_->setFocus();
@@ -144,7 +150,17 @@ RepaymentLine* RepaymentList::Add()
 {
     auto* line = new RepaymentLine(plan_, int(list_.size()) + 1);
     list_ << line;
+    // A line made after the window would come last in its Tab order: it
+    // goes before 繰上返済を追加, where it stands.
+    QWidget* previous = add_->previousInFocusChain();
+    while (previous != add_ && previous->focusPolicy() == Qt::NoFocus)
+        previous = previous->previousInFocusChain();
     lines_->addWidget(line);
+    for (QWidget* field : line->TabOrder()) {
+        setTabOrder(previous, field);
+        previous = field;
+    }
+    setTabOrder(previous, add_);
     connect(line, &RepaymentLine::changed, this, &RepaymentList::changed);
     connect(line, &RepaymentLine::removeRequested, this, &RepaymentList::Remove);
     return line;
@@ -159,6 +175,14 @@ void RepaymentList::Remove(RepaymentLine* line)
     SetTexts(texts);
     emit changed();
     add_->setFocus();
+}
+
+QList<QWidget*> RepaymentList::TabOrder() const
+{
+    QList<QWidget*> order;
+    for (const RepaymentLine* line : list_)
+        order << line->TabOrder();
+    return order << add_;
 }
 
 QList<RepaymentTexts> RepaymentList::Texts() const

@@ -23,6 +23,8 @@ public:
     void SetTexts(const RepaymentTexts& texts);
     void SetNote(const QString& note);
     void FocusFirst();
+    // Its fields and buttons in reading order.
+    QList<QWidget*> TabOrder() const;
 
 signals:
     void changed();
@@ -44,6 +46,7 @@ private:
     QWidget* everyBox_;
     QLineEdit* amount_;
     QComboBox* effect_;
+    QPushButton* remove_;
     QLabel* note_;
 };
 
@@ -59,6 +62,8 @@ public:
     void SetTexts(const QList<RepaymentTexts>& texts);
     // One note for each line, in order.
     void SetNotes(const QStringList& notes);
+    // Its lines' fields and buttons, then 繰上返済を追加, in reading order.
+    QList<QWidget*> TabOrder() const;
 
 signals:
     void changed();

@@ -68,7 +68,8 @@ TEST(PlanChart, DrawsEachPlanInItsColourOnLightAndDark)
         for (int plan = 0; plan < 3; ++plan) {
             Plan changed = Rising();
             changed.loan -= plan * 5'000'000;
-            plans << ChartedPlan{QStringLiteral("プラン%1").arg(QChar(u'A' + plan)), PlanColour(plan, dark), RunPlan(changed)};
+            plans << ChartedPlan{QStringLiteral("プラン%1").arg(QChar(u'A' + plan)), PlanColour(plan, dark),
+                                 RunPlan(changed)};
         }
         QImage image(900, 320, QImage::Format_RGB32);
         image.fill(palette.color(QPalette::Window));

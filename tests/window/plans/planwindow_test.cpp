@@ -197,6 +197,35 @@ TEST_F(Plans, RepaymentsAreAddedTypedAndSaidOnTheirLine)
     EXPECT_EQ(window.outcome(0)->rows.size(), 420);
 }
 
+// An added repayment's fields follow the rate in Tab order, before the
+// button that added them, and the costs after it.
+TEST_F(Plans, AnAddedRepaymentIsReachedWithTabWhereItStands)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QPushButton* add = window.findChild<QPushButton*>(u"addRepayment"_s);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCoreApplication::processEvents(); // the new line is shown
+    // Where Tab goes from a widget: the next one in the chain that takes it.
+    const auto next = [&window](QWidget* from) {
+        QWidget* widget = from->nextInFocusChain();
+        while (widget != from
+               && !((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) && widget->isEnabled()
+                    && widget->window() == &window))
+            widget = widget->nextInFocusChain();
+        return widget;
+    };
+    QWidget* at = Field(0, "rate");
+    const QStringList expected = {u"プランA 繰上返済1の時期"_s,   u"プランA 繰上返済1の回"_s,
+                                  u"プランA 繰上返済1の金額"_s,   u"プランA 繰上返済1の型"_s,
+                                  u"プランA 繰上返済1を削除"_s,   u"プランA 繰上返済を追加"_s,
+                                  u"プランA 事務手数料の決め方"_s};
+    for (const QString& name : expected) {
+        at = next(at);
+        EXPECT_EQ(at->accessibleName(), name);
+    }
+}
+
 TEST_F(Plans, ThePlansComeBackSavedAndOpenedAndADamagedFileChangesNothing)
 {
     PlanWindow& window = Open();
