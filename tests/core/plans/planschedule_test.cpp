@@ -378,6 +378,16 @@ TEST(Instalment, WholeYenNearTheBoundaryIsDecidedExactly)
     // it is a yen short.
     EXPECT_EQ(TruncatedInstalment(80'200'000'000, 1000, 200'000, 2), 40'401'000'000);
     EXPECT_EQ(TruncatedInstalment(80'199'999'999, 1000, 200'000, 2), 40'400'999'999);
+    // The same at every size and rate: k·a(a + b) yen over two payments is
+    // k·b² a payment, exactly.
+    for (const qint64 a : {200'000, 1'200'000})
+        for (const qint64 rate : {1, 1000, 12'345, 100'000})
+            for (const qint64 k : {1, 2, 3, 7}) {
+                const qint64 b = a + rate;
+                EXPECT_EQ(TruncatedInstalment(k * a * (a + b), rate, a, 2), k * b * b) << a << " " << rate << " " << k;
+                EXPECT_EQ(TruncatedInstalment(k * a * (a + b) - 1, rate, a, 2), k * b * b - 1)
+                    << a << " " << rate << " " << k;
+            }
     EXPECT_EQ(TruncatedInstalment(1'200'000, 1000, 1'200'000, 1), 1'201'000);
     EXPECT_EQ(TruncatedInstalment(1'000'000, 0, 1'200'000, 3), 333'333);
     EXPECT_EQ(TruncatedInstalment(0, 1500, 1'200'000, 420), 0);

@@ -11,6 +11,7 @@
 #include "planresults.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
+#include "plantexts.h"
 #include "planwindow.h"
 #include "qstringprinter.h"
 #include "readfile.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +170,19 @@ TEST_F(Plans, CopyingAComparesAndEmptyingForgets)
     EXPECT_FALSE(Field(1, "loan")->isVisible());
     QTest::mouseClick(window.findChild<QPushButton*>(u"copyAB"_s), Qt::LeftButton);
     ASSERT_TRUE(window.outcome(1));
+    // The plans stand side by side, right of the rows' labels, A to C.
+    QTest::mouseClick(window.findChild<QPushButton*>(u"copyAC"_s), Qt::LeftButton);
+    const auto left = [&](int plan) { return Field(plan, "loan")->mapTo(&window, QPoint(0, 0)); };
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : window.findChildren<QLabel*>())
+        if (candidate->text() == u"借入額"_s)
+            label = candidate;
+    ASSERT_TRUE(label);
+    EXPECT_LE(label->mapTo(&window, QPoint(label->width(), 0)).x(), left(0).x());
+    EXPECT_LT(left(0).x() + Field(0, "loan")->width(), left(1).x());
+    EXPECT_LT(left(1).x() + Field(1, "loan")->width(), left(2).x());
+    EXPECT_EQ(left(0).y(), left(1).y());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"emptyC"_s), Qt::LeftButton);
     EXPECT_EQ(window.ResultText(1, AllPaidAgainstA), u"差なし"_s);
     EXPECT_EQ(window.ResultText(1, EndsAgainstA), u"同じ"_s);
     Type(Field(1, "years"), u"30"_s);
@@ -177,6 +192,26 @@ TEST_F(Plans, CopyingAComparesAndEmptyingForgets)
     EXPECT_FALSE(window.outcome(1));
     EXPECT_FALSE(window.Plans()[1]);
     EXPECT_EQ(window.ResultText(1, FirstMonthly), QString());
+}
+
+TEST_F(Plans, TheFiveYearRuleCanBeTurnedOff)
+{
+    PlanWindow& window = Open();
+    PlanTexts variable = Designed();
+    variable.rateType = u"variable"_s;
+    variable.rate = u"0.5"_s;
+    variable.scenario = u"table"_s;
+    variable.table = u"6年目 6.5"_s;
+    window.StartFrom(variable);
+    Plan plan = std::get<Plan>(ReadPlan(variable));
+    EXPECT_EQ(window.outcome(0)->rows, RunPlan(plan).rows);
+    QCheckBox* rule = window.findChild<QCheckBox*>(u"fiveYearRule"_s);
+    ASSERT_TRUE(rule->isVisible());
+    QTest::mouseClick(rule, Qt::LeftButton, {}, QPoint(4, rule->height() / 2));
+    EXPECT_FALSE(rule->isChecked());
+    plan.rates.fiveYearRule = false;
+    EXPECT_EQ(window.outcome(0)->rows, RunPlan(plan).rows);
+    EXPECT_NE(window.outcome(0)->rows[60].payment, RunPlan(std::get<Plan>(ReadPlan(variable))).rows[60].payment);
 }
 
 TEST_F(Plans, RepaymentsAreAddedTypedAndSaidOnTheirLine)
