@@ -101,6 +101,8 @@ struct Plan {
     bool operator==(const Plan&) const = default;
 
     int Payments() const { return 12 * years + months; }
+    // Whether a payment in `month` (1-12) is a bonus payment.
+    bool InBonusMonth(int month) const { return month == bonusMonth || month == bonusMonth + 6; }
 };
 
 // The largest amount and rate a plan takes: with them every product the

@@ -22,10 +22,8 @@ bool IsYear(int year)
 int BonusPayments(const Plan& plan)
 {
     int count = 0;
-    for (int n = 1; n <= plan.Payments(); ++n) {
-        const int month = plan.firstPayment.addMonths(n - 1).month();
-        count += month == plan.bonusMonth || month == plan.bonusMonth + 6;
-    }
+    for (int n = 1; n <= plan.Payments(); ++n)
+        count += plan.InBonusMonth(plan.firstPayment.addMonths(n - 1).month());
     return count;
 }
 

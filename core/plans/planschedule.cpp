@@ -62,8 +62,7 @@ struct Calendar {
         bonusBefore.assign(payments + 2, 0);
         for (int n = 1; n <= payments; ++n) {
             dates[n] = plan.firstPayment.addMonths(n - 1);
-            const int month = dates[n].month();
-            isBonus[n] = plan.bonusPart > 0 && (month == plan.bonusMonth || month == plan.bonusMonth + 6);
+            isBonus[n] = plan.bonusPart > 0 && plan.InBonusMonth(dates[n].month());
             bonusBefore[n + 1] = bonusBefore[n] + (isBonus[n] ? 1 : 0);
         }
     }
