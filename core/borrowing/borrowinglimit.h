@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculatedloan.h"
+#include "largestloan.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ struct BorrowingInputs {
     QString rate;          // annual, in percent, as 年利 takes it
     QString years;         // the term: whole years
     QString months;        // and whole months
-    QString monthlyBudget; // the most the user can pay a month, in yen
+    QString monthlyBudget; // the most the user can pay a month, in yen as buyers write it ("6万")
     QString bonusBudget;   // and at each bonus, 0 for none
 };
 
@@ -35,5 +36,3 @@ std::variant<BorrowingLimit, QString> FindBorrowingLimit(const BorrowingInputs& 
 // The loan's inputs for 計算 at the inputs' rate and term, or the sentence
 // that says which is wrong.
 std::variant<LoanInputs, QString> TermsOf(const BorrowingInputs& inputs);
-
-constexpr double TenThousandYen = 10000; // 1万円

@@ -7,6 +7,7 @@
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "qstringprinter.h"
+#include "typedvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,8 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
         {u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"10000000"_s}, // the bonus limit, not the budget
         {u"1.75"_s, u"35"_s, u"0"_s, u"0"_s, u"0"_s},
         {u"1.75"_s, u"35"_s, u"0"_s, u"1000"_s, u"0"_s}, // not even 1万円
+        {u"1.75"_s, u"35"_s, u"0"_s, u"12万"_s, u"３万円"_s}, // as buyers write budgets
+        {u"0"_s, u"50"_s, u"0"_s, u"999,999,999,999"_s, u"0"_s}, // the largest budget
     };
     for (const BorrowingInputs& inputs : cases) {
         SCOPED_TRACE(testing::Message() << inputs.rate.toStdString() << "%, " << inputs.years.toStdString() << "年"
@@ -48,7 +51,8 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
         const BorrowingLimit* limit = std::get_if<BorrowingLimit>(&found);
         ASSERT_TRUE(limit) << std::get<QString>(found).toStdString();
         const double loan = limit->loan.value(), bonus = limit->bonusPortion.value();
-        const double monthlyBudget = inputs.monthlyBudget.toDouble(), bonusBudget = inputs.bonusBudget.toDouble();
+        const double monthlyBudget = double(*ParseYen(inputs.monthlyBudget)),
+                     bonusBudget = double(*ParseYen(inputs.bonusBudget));
         EXPECT_EQ(std::fmod(loan, 10000), 0);
         EXPECT_EQ(std::fmod(bonus, 10000), 0);
         EXPECT_LE(2 * bonus, loan) << "the bonus limit";
@@ -68,6 +72,18 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
         // Said where the limit, not the budget, holds the bonus part back.
         EXPECT_EQ(limit->bonusHeldByLimit, pastTheLimit && !pastTheBudget);
     }
+}
+
+// "6万" is 60,000 yen, however it is written.
+TEST(BorrowingLimit, BudgetsAreTakenAsBuyersWriteThem)
+{
+    const auto loanFor = [](const QString& monthly, const QString& bonus) {
+        return std::get<BorrowingLimit>(FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, monthly, bonus})).loan.value();
+    };
+    const double plain = loanFor(u"60000"_s, u"50000"_s);
+    for (const auto& [monthly, bonus] : {std::pair{u"6万"_s, u"5万"_s}, {u"60,000"_s, u"50,000円"_s},
+                                         {u"６万"_s, u"５０，０００"_s}, {u" 6万円 "_s, u"5万"_s}})
+        EXPECT_EQ(loanFor(monthly, bonus), plain) << monthly.toStdString() << " / " << bonus.toStdString();
 }
 
 TEST(BorrowingLimit, TheBonusLimitBindsWhereTheBonusBudgetIsLarge)
@@ -90,9 +106,8 @@ TEST(BorrowingLimit, WrongInputIsNamed)
     const QString years = u"返済期間の年は、0 以上の整数で入力してください。"_s;
     const QString months = u"返済期間の月は、0 以上の整数で入力してください。"_s;
     const QString term = u"返済期間は、1ヶ月から50年までで入力してください。"_s;
-    const QString monthly = u"毎月の返済額は、0 以上の金額（円）で入力してください。"_s;
-    const QString bonus = u"ボーナス時の返済額は、0 以上の金額（円）で入力してください。"_s;
-    const QString none = u"この条件では、借入可能額を計算できません。"_s;
+    const QString monthly = u"毎月の返済額は、0円から999,999,999,999円までで入れてください。"_s;
+    const QString bonus = u"ボーナス時の返済額は、0円から999,999,999,999円までで入れてください。"_s;
     const std::pair<BorrowingInputs, QString> cases[] = {
         {{u"abc"_s, u"35"_s, u"0"_s, u"100000"_s, u"0"_s}, rate},
         {{u"-0.5"_s, u"35"_s, u"0"_s, u"100000"_s, u"0"_s}, rate},
@@ -108,7 +123,9 @@ TEST(BorrowingLimit, WrongInputIsNamed)
         {{u"1.75"_s, u"35"_s, u"0"_s, u""_s, u"0"_s}, monthly},
         {{u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"-5000"_s}, bonus},
         {{u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"円"_s}, bonus},
-        {{u"1.75"_s, u"35"_s, u"0"_s, u"1E+300"_s, u"0"_s}, none}, // more than the fields can write
+        {{u"1.75"_s, u"35"_s, u"0"_s, u"1E+300"_s, u"0"_s}, monthly},
+        {{u"1.75"_s, u"35"_s, u"0"_s, u"1兆"_s, u"0"_s}, monthly},
+        {{u"1.75"_s, u"35"_s, u"0"_s, u"1,000,000,000,000"_s, u"0"_s}, monthly}, // more than the fields take
     };
     for (const auto& [inputs, message] : cases) {
         const auto found = FindBorrowingLimit(inputs);

@@ -1,0 +1,174 @@
+#include "incomelimit.h"
+
+#include "conversions.h"
+#include "largestloan.h"
+#include "steps.h"
+#include "typedvalues.h"
+#include "yen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 BandIncome = 4'000'000; // 400万円
+constexpr int OldestEnd = 80;              // the loan ends by this age
+constexpr int YoungestAge = 18;
+constexpr int LongestDefaultYears = 35;
+constexpr int MostYears = 50;
+constexpr int PercentUnit = 100'000; // thousandths of a percent in a whole
+
+QString AmountError(const QString& field, int least)
+{
+    return QStringLiteral("%1は、%2円から%3円までで入れてください。")
+        .arg(field)
+        .arg(least)
+        .arg(Grouped(double(kLargestTypedYen)));
+}
+
+QString PercentError(const QString& field)
+{
+    return field + QStringLiteral("は、0%から100%までで入れてください。");
+}
+
+LoanInputs TermsAt(double ratePercent, int termMonths)
+{
+    return {ratePercent, double(termMonths / 12), double(termMonths % 12), 0, 0};
+}
+
+// The fields read, each wrong one said; what the lender's rule then gives.
+struct ReadIncome {
+    QStringList errors;
+    qint64 income = 0, partner = 0, otherLoans = 0;
+    std::optional<int> burdenRate;
+    int screeningRate = 0, age = 0, termMonths = 0;
+    bool termByAge = false;
+};
+
+ReadIncome Read(const IncomeTexts& texts)
+{
+    ReadIncome read;
+    const auto amount = [&](const QString& text, const QString& field, int least, qint64& into) {
+        const std::optional<qint64> yen = ParseYen(text);
+        if (!yen || *yen < least)
+            read.errors << AmountError(field, least);
+        else
+            into = *yen;
+    };
+    amount(texts.income, QStringLiteral("年収"), 1, read.income);
+    if (CountedIncome(0, texts.sharing, 0) < 0)
+        read.errors << QStringLiteral("収入合算は、全額・半分・合算しないから選んでください。");
+    else if (texts.sharing != QStringLiteral("none"))
+        amount(texts.partnerIncome, QStringLiteral("合算する人の年収"), 0, read.partner);
+    amount(texts.otherLoans, QStringLiteral("他の借入の年間返済額"), 0, read.otherLoans);
+    if (!texts.burdenRate.trimmed().isEmpty()) {
+        read.burdenRate = ParsePercent(texts.burdenRate);
+        if (!read.burdenRate)
+            read.errors << PercentError(QStringLiteral("返済負担率"));
+    }
+    const std::optional<int> screening = ParsePercent(texts.screeningRate);
+    if (!screening)
+        read.errors << PercentError(QStringLiteral("審査金利"));
+    read.screeningRate = screening.value_or(0);
+
+    const std::optional<int> age = ParseCount(texts.age, OldestEnd - 1);
+    if (!age || *age < YoungestAge) {
+        read.errors << QStringLiteral("年齢は、%1歳から%2歳までで入れてください。").arg(YoungestAge).arg(OldestEnd - 1);
+        return read;
+    }
+    read.age = *age;
+    read.termByAge = texts.years.trimmed().isEmpty();
+    const std::optional<int> years = read.termByAge ? DefaultTermYears(*age) : ParseCount(texts.years, MostYears);
+    const std::optional<int> months = ParseCount(texts.months.trimmed().isEmpty() ? QStringLiteral("0") : texts.months, 11);
+    if (!years)
+        read.errors << QStringLiteral("返済期間の年は、0年から%1年までで入れてください。").arg(MostYears);
+    if (!months)
+        read.errors << QStringLiteral("返済期間の月は、0ヶ月から11ヶ月までで入れてください。");
+    if (!years || !months)
+        return read;
+    read.termMonths = *years * 12 + *months;
+    if (read.termMonths < 1)
+        read.errors << QStringLiteral("返済期間は、1ヶ月以上にしてください。");
+    else if (read.termMonths > (OldestEnd - *age) * 12)
+        read.errors << QStringLiteral("返済期間は、80歳までに返し終わるよう、%1年までにしてください。")
+                           .arg(OldestEnd - *age);
+    return read;
+}
+
+} // namespace
+
+int DefaultBurdenRate(qint64 countedIncome)
+{
+    return countedIncome < BandIncome ? 30'000 : 35'000;
+}
+
+int DefaultTermYears(int age)
+{
+    return std::clamp(OldestEnd - age, 0, LongestDefaultYears);
+}
+
+qint64 CountedIncome(qint64 income, const QString& sharing, qint64 partnerIncome)
+{
+    if (sharing == QStringLiteral("none"))
+        return income;
+    if (sharing == QStringLiteral("half"))
+        return income + partnerIncome / 2; // half a yen left out
+    if (sharing == QStringLiteral("whole"))
+        return income + partnerIncome;
+    return -1;
+}
+
+qint64 BurdenOf(double monthly, qint64 otherLoans, qint64 countedIncome)
+{
+    const qint64 yearly = qint64(monthly) * 12 + otherLoans;
+    return (yearly * 2000 + countedIncome) / (2 * countedIncome);
+}
+
+std::variant<IncomeLimit, QStringList> FindIncomeLimit(const IncomeTexts& texts)
+{
+    const ReadIncome read = Read(texts);
+    if (!read.errors.isEmpty())
+        return read.errors;
+    IncomeLimit limit{};
+    limit.countedIncome = CountedIncome(read.income, texts.sharing, read.partner);
+    limit.burdenRateByIncome = !read.burdenRate;
+    limit.burdenRate = read.burdenRate.value_or(DefaultBurdenRate(limit.countedIncome));
+    limit.termMonths = read.termMonths;
+    limit.termByAge = read.termByAge;
+    // Floored to the yen: the share of the income is what a lender allows.
+    const qint64 share = limit.countedIncome * limit.burdenRate / PercentUnit;
+    limit.annualCap = std::max<qint64>(0, share - read.otherLoans);
+    limit.monthlyCap = limit.annualCap / 12;
+    if (limit.annualCap == 0) {
+        limit.zeroReason = read.otherLoans > 0
+            ? QStringLiteral("他の借入の年間返済額が、年収の返済負担率分（%1）に届くため、借入可能額は0円です。")
+                  .arg(Yen(double(share)))
+            : QStringLiteral("年収の返済負担率分が0円のため、借入可能額は0円です。");
+        return limit;
+    }
+    const LoanInputs terms = TermsAt(read.screeningRate / 1000.0, read.termMonths);
+    const qint64 manYen = LargestMonthlyLoan(terms, double(limit.monthlyCap));
+    if (manYen < 0)
+        return QStringList{QStringLiteral("この条件では、借入可能額を計算できません。")};
+    limit.loan = manYen * qint64(TenThousandYen);
+    limit.screenedInstalment = InstalmentsFor(terms, manYen, 0)->monthly.value();
+    if (manYen == 0)
+        limit.zeroReason = QStringLiteral("毎月の返済額の上限（%1）では、1万円の借入の返済にも足りないため、借入可能額は0円です。")
+                               .arg(Yen(double(limit.monthlyCap)));
+    return limit;
+}
+
+std::optional<double> PaidInstalment(const QString& formRate, qint64 loan, int termMonths)
+{
+    double rate = 0;
+    try {
+        rate = ToNumber(formRate).value();
+    } catch (const StepFailure&) {
+        return std::nullopt;
+    }
+    if (rate < 0)
+        return std::nullopt;
+    const std::optional<Instalments> instalments = InstalmentsFor(TermsAt(rate, termMonths), loan / 10000, 0);
+    if (!instalments)
+        return std::nullopt;
+    return instalments->monthly.value();
+}
