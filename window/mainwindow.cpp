@@ -113,35 +113,60 @@ void MainWindow::AddHelpMenu()
         ->setObjectName(QStringLiteral("about"));
 }
 
-// Prefilled from the form: its rate and term as typed, and as budgets the
-// instalments its last 計算 gave.
+// The first time, the budget's rate, term and budgets are the form's rate and
+// term as typed and the instalments its last 計算 gave, unless the last
+// run's inputs came back; the rate paid is always the form's.
 void MainWindow::ShowBorrowing()
 {
     if (!borrowing_) {
         borrowing_ = new BorrowingWindow(this);
         connect(borrowing_, &BorrowingWindow::applyRequested, this, &MainWindow::UseBorrowing);
+        connect(borrowing_, &BorrowingWindow::planRequested, this, &MainWindow::BorrowingAsPlanA);
     }
     const std::optional<CalculatedLoan>& last = form_->lastCalculation();
     const auto budget = [&](Number Instalments::*part) {
         return last ? ToText((last->instalments).*part) : QStringLiteral("0");
     };
-    borrowing_->Prefill({form_->text(Field::RatePercent), form_->text(Field::TermYears), form_->text(Field::TermMonths),
-                         budget(&Instalments::monthly), budget(&Instalments::bonus)});
+    borrowing_->StartFrom({form_->text(Field::RatePercent), form_->text(Field::TermYears),
+                           form_->text(Field::TermMonths), budget(&Instalments::monthly), budget(&Instalments::bonus)});
+    borrowing_->SetPaidRate(form_->text(Field::RatePercent));
     borrowing_->ShowInFront();
 }
 
-// The answer, with the rate and term it was found for, into the form's
-// fields, and 計算 run there as a click runs it; the status bar says so.
-void MainWindow::UseBorrowing(const BorrowingInputs& inputs, const BorrowingLimit& limit)
+// The loan, with the rate and term it was found for where its way has them,
+// into the form's fields, and 計算 run there as a click runs it; the status
+// bar and the window say so.
+void MainWindow::UseBorrowing(const ChosenLoan& loan)
 {
-    form_->setText(Field::RatePercent, inputs.rate);
-    form_->setText(Field::TermYears, inputs.years);
-    form_->setText(Field::TermMonths, inputs.months);
-    form_->setText(Field::LoanAmount, ToText(limit.loan));
-    form_->setText(Field::BonusPortion, ToText(limit.bonusPortion));
+    if (!loan.rate.isEmpty())
+        form_->setText(Field::RatePercent, loan.rate);
+    if (!loan.years.isEmpty()) {
+        form_->setText(Field::TermYears, loan.years);
+        form_->setText(Field::TermMonths, loan.months);
+    }
+    form_->setText(Field::LoanAmount, QString::number(loan.loan));
+    form_->setText(Field::BonusPortion, QString::number(loan.bonusPortion));
     form_->RunCalculate();
-    summary_->setText(QStringLiteral("借入可能額 %1（うちボーナス時 %2）を入れて計算しました。")
-                          .arg(Yen(limit.loan.value()), Yen(limit.bonusPortion.value())));
+    const QString done = QStringLiteral("%1 %2（うちボーナス時 %3）を入れて計算しました。")
+                             .arg(loan.what, Yen(double(loan.loan)), Yen(double(loan.bonusPortion)));
+    summary_->setText(done);
+    borrowing_->SayDone(done);
+}
+
+// The loan as plan A of 返済プラン比較, at the form's rate and term where its
+// way has none; the rest of plan A stays as it was.
+void MainWindow::BorrowingAsPlanA(const ChosenLoan& loan)
+{
+    ShowPlans();
+    PlanTexts a = plans_->Plans()[0].value_or(PlanTexts{});
+    a.loan = QString::number(loan.loan);
+    a.bonusPart = QString::number(loan.bonusPortion);
+    a.rate = loan.rate.isEmpty() ? form_->text(Field::RatePercent) : loan.rate;
+    a.years = loan.years.isEmpty() ? form_->text(Field::TermYears) : loan.years;
+    a.months = loan.years.isEmpty() ? form_->text(Field::TermMonths) : loan.months;
+    plans_->SetPlanA(a);
+    borrowing_->SayDone(
+        QStringLiteral("%1 %2 を、返済プラン比較のプラン A に入れました。").arg(loan.what, Yen(double(loan.loan))));
 }
 
 namespace {
@@ -209,6 +234,8 @@ void MainWindow::FollowSchedule()
     const ScheduleActions& actions = form_->scheduleActions();
     const std::optional<CompletedSchedule>& schedule = actions.schedule();
     summary_->setText(schedule ? SummaryOf(*schedule) : QString());
+    if (borrowing_)
+        borrowing_->SetPaidRate(form_->text(Field::RatePercent));
     if (chart_)
         schedule ? chart_->setSchedule(*schedule) : chart_->MarkOutdated();
     if (prepayment_)

@@ -9,8 +9,7 @@ class Form1;
 class PlanWindow;
 class PrepaymentWindow;
 class QLabel;
-struct BorrowingInputs;
-struct BorrowingLimit;
+struct ChosenLoan;
 
 // The program's window: the form, exactly as designed, under a menu bar that
 // offers what the form's schedule view offers, the tools and the program's
@@ -38,7 +37,8 @@ private:
     void AddToolsMenu();
     void AddHelpMenu();
     void ShowBorrowing();
-    void UseBorrowing(const BorrowingInputs& inputs, const BorrowingLimit& limit);
+    void UseBorrowing(const ChosenLoan& loan);
+    void BorrowingAsPlanA(const ChosenLoan& loan);
     void ShowPlans();
     void ShowChart();
     void ShowPrepayment(int row);

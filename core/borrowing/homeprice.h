@@ -25,7 +25,7 @@ struct HomeNeed {
     qint64 costs;                    // in yen, the share's fraction of a yen left out
     std::optional<int> costsPercent; // thousandths of a percent, where given as a share
     bool costsByKind;
-    qint64 loan;     // price + costs − down payment, rounded up to whole 万円; 0 at least
+    qint64 loan;        // price + costs − down payment, rounded up to whole 万円; 0 at least
     qint64 loanToValue; // the loan over the price in tenths of a percent, rounded up
 };
 

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr qint64 BandIncome = 4'000'000; // 400万円
-constexpr int OldestEnd = 80;              // the loan ends by this age
+constexpr int OldestEnd = 80;            // the loan ends by this age
 constexpr int YoungestAge = 18;
 constexpr int LongestDefaultYears = 35;
 constexpr int MostYears = 50;
@@ -78,7 +78,8 @@ ReadIncome Read(const IncomeTexts& texts)
     read.age = *age;
     read.termByAge = texts.years.trimmed().isEmpty();
     const std::optional<int> years = read.termByAge ? DefaultTermYears(*age) : ParseCount(texts.years, MostYears);
-    const std::optional<int> months = ParseCount(texts.months.trimmed().isEmpty() ? QStringLiteral("0") : texts.months, 11);
+    const std::optional<int> months =
+        ParseCount(texts.months.trimmed().isEmpty() ? QStringLiteral("0") : texts.months, 11);
     if (!years)
         read.errors << QStringLiteral("返済期間の年は、0年から%1年までで入れてください。").arg(MostYears);
     if (!months)
@@ -89,8 +90,8 @@ ReadIncome Read(const IncomeTexts& texts)
     if (read.termMonths < 1)
         read.errors << QStringLiteral("返済期間は、1ヶ月以上にしてください。");
     else if (read.termMonths > (OldestEnd - *age) * 12)
-        read.errors << QStringLiteral("返済期間は、80歳までに返し終わるよう、%1年までにしてください。")
-                           .arg(OldestEnd - *age);
+        read.errors
+            << QStringLiteral("返済期間は、80歳までに返し終わるよう、%1年までにしてください。").arg(OldestEnd - *age);
     return read;
 }
 
@@ -130,6 +131,7 @@ std::variant<IncomeLimit, QStringList> FindIncomeLimit(const IncomeTexts& texts)
         return read.errors;
     IncomeLimit limit{};
     limit.countedIncome = CountedIncome(read.income, texts.sharing, read.partner);
+    limit.otherLoans = read.otherLoans;
     limit.burdenRateByIncome = !read.burdenRate;
     limit.burdenRate = read.burdenRate.value_or(DefaultBurdenRate(limit.countedIncome));
     limit.termMonths = read.termMonths;
@@ -152,8 +154,9 @@ std::variant<IncomeLimit, QStringList> FindIncomeLimit(const IncomeTexts& texts)
     limit.loan = manYen * qint64(TenThousandYen);
     limit.screenedInstalment = InstalmentsFor(terms, manYen, 0)->monthly.value();
     if (manYen == 0)
-        limit.zeroReason = QStringLiteral("毎月の返済額の上限（%1）では、1万円の借入の返済にも足りないため、借入可能額は0円です。")
-                               .arg(Yen(double(limit.monthlyCap)));
+        limit.zeroReason =
+            QStringLiteral("毎月の返済額の上限（%1）では、1万円の借入の返済にも足りないため、借入可能額は0円です。")
+                .arg(Yen(double(limit.monthlyCap)));
     return limit;
 }
 

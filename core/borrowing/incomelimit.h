@@ -13,29 +13,30 @@
 
 // The window's fields as typed; amounts as buyers write them ("540万").
 struct IncomeTexts {
-    QString income;                          // 年収, before tax
+    QString income;                           // 年収, before tax
     QString sharing = QStringLiteral("none"); // 収入合算: none, half, whole
-    QString partnerIncome;                   // the second income, where it counts
+    QString partnerIncome;                    // the second income, where it counts
     QString otherLoans = QStringLiteral("0"); // 他の借入の年間返済額
-    QString burdenRate;                      // 返済負担率 in percent; empty: by the counted income
+    QString burdenRate;                       // 返済負担率 in percent; empty: by the counted income
     QString screeningRate = QStringLiteral("3.0");
     QString age;
-    QString years;                      // empty: the longest term up to 35 years
+    QString years;                        // empty: the longest term up to 35 years
     QString months = QStringLiteral("0"); // and further months
     bool operator==(const IncomeTexts&) const = default;
 };
 
 struct IncomeLimit {
     qint64 countedIncome; // the income and the part of the second that counts, in yen
+    qint64 otherLoans;    // their yearly repayments
     int burdenRate;       // thousandths of a percent
     bool burdenRateByIncome;
     int termMonths;
-    bool termByAge;  // the term left empty: the longest there is
+    bool termByAge;   // the term left empty: the longest there is
     qint64 annualCap; // what may go to all repayments in a year, 0 at least
     qint64 monthlyCap;
-    qint64 loan;             // whole 万円, in yen
+    qint64 loan;               // whole 万円, in yen
     double screenedInstalment; // the loan's monthly instalment at the screening rate
-    QString zeroReason;      // why the loan is 0, where it is
+    QString zeroReason;        // why the loan is 0, where it is
 };
 
 // The 返済負担率 a lender takes by default: 30 % below 400万円 of counted

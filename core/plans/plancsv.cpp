@@ -2,14 +2,11 @@
 
 #include "cp932.h"
 #include "plantexts.h"
+#include "typedvalues.h"
 
 QString PlanRateText(int rate)
 {
-    QString fraction = QStringLiteral("%1").arg(rate % 1000, 3, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    return QString::number(rate / 1000) + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction)
-        + QLatin1Char('%');
+    return PercentText(rate);
 }
 
 QStringList PlanScheduleHeadings()

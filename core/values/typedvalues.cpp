@@ -99,3 +99,12 @@ std::optional<int> ParseCount(const QString& text, int largest)
         return std::nullopt;
     return count;
 }
+
+QString PercentText(int thousandths)
+{
+    QString fraction = QStringLiteral("%1").arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return QString::number(thousandths / 1000) + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction)
+        + QLatin1Char('%');
+}

@@ -20,5 +20,9 @@ std::optional<qint64> ParseYen(const QString& text);
 // "1.475" and "１．４７５％" give 1475. Up to 100 %.
 std::optional<int> ParsePercent(const QString& text);
 
+// The percentage as ParsePercent reads it back: 1475 gives "1.475%", 35000
+// "35%".
+QString PercentText(int thousandths);
+
 // A whole number from 0 up to `largest`.
 std::optional<int> ParseCount(const QString& text, int largest);

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "settings.h"
 #include "testlocale.h"
 
 #include <QApplication>
@@ -9,6 +10,16 @@
 
 #include <optional>
 
+namespace {
+
+// Each test starts with nothing remembered: what one test's windows keep
+// does not reach the next.
+class ForgetSettings : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ProgramSettings()->clear(); }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -16,6 +27,7 @@ int main(int argc, char** argv)
     // user's, and no run finds what an earlier one left.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     // Listing the tests (as the build does) needs no display.
     std::optional<QApplication> app;
     if (!GTEST_FLAG_GET(list_tests)) {

@@ -1,0 +1,120 @@
+#include "homepage.h"
+
+#include "pagefields.h"
+#include "toolwindow.h"
+#include "typedvalues.h"
+#include "yen.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+HomePage::HomePage(QWidget* parent) : QWidget(parent)
+{
+    auto* inputs = new QGroupBox(QStringLiteral("物件と資金"));
+    auto* inputForm = new QFormLayout(inputs);
+    kind_ = new QComboBox;
+    kind_->setObjectName(QStringLiteral("kind"));
+    kind_->setAccessibleName(QStringLiteral("物件の種類"));
+    kind_->addItem(QStringLiteral("中古"), QStringLiteral("used"));
+    kind_->addItem(QStringLiteral("新築"), QStringLiteral("new"));
+    price_ = InputField(QStringLiteral("price"), QStringLiteral("物件価格"));
+    price_->setPlaceholderText(QStringLiteral("例: 3,500万"));
+    downPayment_ = InputField(QStringLiteral("downPayment"), QStringLiteral("頭金"));
+    downPayment_->setText(QStringLiteral("0"));
+    costs_ = InputField(QStringLiteral("costs"), QStringLiteral("諸費用（円、または物件価格の％）"));
+    AddRow(*inputForm, QStringLiteral("物件の種類"), WithUnit(kind_, QString()));
+    AddRow(*inputForm, QStringLiteral("物件価格"), WithUnit(price_, QStringLiteral("円")));
+    AddRow(*inputForm, QStringLiteral("頭金"), WithUnit(downPayment_, QStringLiteral("円")));
+    AddRow(*inputForm, QStringLiteral("諸費用"), WithUnit(costs_, QStringLiteral("円、または「5%」のように割合で")));
+    auto* note = new QLabel(QStringLiteral("諸費用が空欄なら、物件価格の7%（中古）か4%（新築）です。"));
+    note->setWordWrap(true);
+    inputForm->addRow(QString(), note);
+    for (QLineEdit* field : {price_, downPayment_, costs_})
+        connect(field, &QLineEdit::textChanged, this, &HomePage::Recalculate);
+    connect(kind_, &QComboBox::currentIndexChanged, this, &HomePage::Recalculate);
+
+    auto* results = new QGroupBox(QStringLiteral("必要な借入"));
+    auto* resultForm = new QFormLayout(results);
+    costsResult_ = ResultField(QStringLiteral("costsResult"), QStringLiteral("諸費用"));
+    needed_ = ResultField(QStringLiteral("needed"), QStringLiteral("必要な借入額"));
+    loanToValue_ = ResultField(QStringLiteral("loanToValue"), QStringLiteral("融資率"));
+    againstIncome_ = ResultField(QStringLiteral("againstIncome"), QStringLiteral("年収からの借入可能額と比べて"));
+    againstBudget_ =
+        ResultField(QStringLiteral("againstBudget"), QStringLiteral("毎月の返済額からの借入可能額と比べて"));
+    AddRow(*resultForm, QStringLiteral("諸費用"), costsResult_);
+    AddRow(*resultForm, QStringLiteral("必要な借入額"), needed_);
+    AddRow(*resultForm, QStringLiteral("融資率（借入額÷物件価格）"), loanToValue_);
+    AddRow(*resultForm, QStringLiteral("年収からの借入可能額と比べて"), againstIncome_);
+    AddRow(*resultForm, QStringLiteral("毎月の返済額からの借入可能額と比べて"), againstBudget_);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(inputs, 1);
+    groups->addWidget(results, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    notice_ = CreateNotice(QStringLiteral("homeNotice"));
+    layout->addWidget(notice_);
+    layout->addStretch(1);
+    Recalculate();
+}
+
+void HomePage::SetLimits(std::optional<qint64> fromIncome, std::optional<qint64> fromBudget)
+{
+    fromIncome_ = fromIncome;
+    fromBudget_ = fromBudget;
+    ShowAgainst();
+}
+
+HomeTexts HomePage::Texts() const
+{
+    return {kind_->currentData().toString(), price_->text(), downPayment_->text(), costs_->text()};
+}
+
+std::optional<ChosenLoan> HomePage::Chosen() const
+{
+    if (!need_ || need_->loan == 0)
+        return std::nullopt;
+    return ChosenLoan{QStringLiteral("必要な借入額"), need_->loan, 0, QString(), QString(), QString()};
+}
+
+void HomePage::Recalculate()
+{
+    costs_->setPlaceholderText(PercentText(DefaultCostsPercent(kind_->currentData().toString())));
+    const std::variant<HomeNeed, QStringList> found = FindHomeNeed(Texts());
+    const HomeNeed* need = std::get_if<HomeNeed>(&found);
+    need_ = need ? std::optional(*need) : std::nullopt;
+    if (!need) {
+        SetNotice(*notice_, std::get<QStringList>(found).join(u'\n'));
+        for (QLineEdit* result : {costsResult_, needed_, loanToValue_})
+            result->clear();
+    } else {
+        SetNotice(*notice_, need->loan == 0 ? QStringLiteral("頭金で足りるため、借入は要りません。") : QString());
+        costsResult_->setText(Yen(double(need->costs))
+                              + (need->costsPercent
+                                     ? QStringLiteral("（物件価格の%1）").arg(PercentText(*need->costsPercent))
+                                     : QString()));
+        needed_->setText(InManAndYen(need->loan));
+        loanToValue_->setText(QStringLiteral("%1.%2%").arg(need->loanToValue / 10).arg(need->loanToValue % 10));
+    }
+    ShowAgainst();
+    emit changed();
+}
+
+void HomePage::ShowAgainst()
+{
+    const auto against = [this](QLineEdit* field, const std::optional<qint64>& limit, const QString& way) {
+        if (!need_)
+            field->clear();
+        else if (!limit)
+            field->setText(QStringLiteral("「%1」の入力を済ませてください").arg(way));
+        else
+            field->setText(ManYen(double(*limit)) + QStringLiteral("：") + AgainstLimit(need_->loan, *limit));
+    };
+    against(againstIncome_, fromIncome_, QStringLiteral("年収から"));
+    against(againstBudget_, fromBudget_, QStringLiteral("毎月の返済額から"));
+}

@@ -1,0 +1,212 @@
+#include "incomepage.h"
+
+#include "fieldrow.h"
+#include "pagefields.h"
+#include "toolwindow.h"
+#include "typedvalues.h"
+#include "yen.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Tenths of a percent: "23.4%".
+QString TenthsText(qint64 tenths)
+{
+    return QStringLiteral("%1.%2%").arg(tenths / 10).arg(tenths % 10);
+}
+
+QString TermText(int months)
+{
+    return QStringLiteral("%1年%2ヶ月").arg(months / 12).arg(months % 12);
+}
+
+QLabel* SmallNote(const QString& text)
+{
+    auto* note = new QLabel(text);
+    note->setWordWrap(true);
+    QFont font = note->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    note->setFont(font);
+    return note;
+}
+
+} // namespace
+
+IncomePage::IncomePage(QWidget* parent) : QWidget(parent)
+{
+    auto* inputs = new QGroupBox(QStringLiteral("年収と審査の条件"));
+    inputs->setLayout(CreateInputs());
+    auto* results = new QGroupBox(QStringLiteral("借りられる額"));
+    results->setLayout(CreateResults());
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(inputs, 1);
+    groups->addWidget(results, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    notice_ = CreateNotice(QStringLiteral("incomeNotice"));
+    layout->addWidget(notice_);
+    layout->addStretch(1);
+    Recalculate();
+}
+
+QFormLayout* IncomePage::CreateInputs()
+{
+    auto* form = new QFormLayout;
+    income_ = InputField(QStringLiteral("income"), QStringLiteral("年収（税込）"));
+    income_->setPlaceholderText(QStringLiteral("例: 540万"));
+    sharing_ = new QComboBox;
+    sharing_->setObjectName(QStringLiteral("sharing"));
+    sharing_->setAccessibleName(QStringLiteral("収入合算"));
+    sharing_->addItem(QStringLiteral("合算しない"), QStringLiteral("none"));
+    sharing_->addItem(QStringLiteral("半分"), QStringLiteral("half"));
+    sharing_->addItem(QStringLiteral("全額"), QStringLiteral("whole"));
+    partnerIncome_ = InputField(QStringLiteral("partnerIncome"), QStringLiteral("合算する人の年収"));
+    otherLoans_ = InputField(QStringLiteral("otherLoans"), QStringLiteral("他の借入の年間返済額"));
+    otherLoans_->setText(QStringLiteral("0"));
+    burdenRate_ = InputField(QStringLiteral("burdenRate"), QStringLiteral("返済負担率（％）"));
+    screeningRate_ = InputField(QStringLiteral("screeningRate"), QStringLiteral("審査金利（％）"));
+    screeningRate_->setText(QStringLiteral("3.0"));
+    age_ = InputField(QStringLiteral("age"), QStringLiteral("年齢"));
+    years_ = InputField(QStringLiteral("incomeYears"), QStringLiteral("返済期間（年）"));
+    months_ = InputField(QStringLiteral("incomeMonths"), QStringLiteral("返済期間（ヶ月）"));
+    months_->setText(QStringLiteral("0"));
+    for (QLineEdit* narrow : {burdenRate_, screeningRate_, age_, years_, months_})
+        narrow->setMaximumWidth(70);
+
+    AddRow(*form, QStringLiteral("年収（税込）"), WithUnit(income_, QStringLiteral("円")));
+    AddRow(*form, QStringLiteral("収入合算"), FieldRow({sharing_, partnerIncome_, UnitLabel(QStringLiteral("円"))}));
+    AddRow(*form, QStringLiteral("他の借入の年間返済額"), WithUnit(otherLoans_, QStringLiteral("円")));
+    AddRow(*form, QStringLiteral("返済負担率"),
+           WithUnit(burdenRate_, QStringLiteral("％（空欄: 年収400万円未満は30、以上は35）")));
+    AddRow(*form, QStringLiteral("審査金利"), WithUnit(screeningRate_, QStringLiteral("％")));
+    form->addRow(
+        QString(),
+        SmallNote(QStringLiteral("審査金利は、金融機関が審査で使う金利です。実際に払う金利より高めに置かれます。")));
+    AddRow(*form, QStringLiteral("年齢"), WithUnit(age_, QStringLiteral("歳")));
+    AddRow(*form, QStringLiteral("返済期間"),
+           FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}));
+    form->addRow(
+        QString(),
+        SmallNote(QStringLiteral("80歳までに返し終わる期間です。年が空欄なら、35年か、80歳までの年数の短いほう。")));
+
+    for (QLineEdit* field : {income_, partnerIncome_, otherLoans_, burdenRate_, screeningRate_, age_, years_, months_})
+        connect(field, &QLineEdit::textChanged, this, &IncomePage::Recalculate);
+    connect(sharing_, &QComboBox::currentIndexChanged, this, &IncomePage::Recalculate);
+    return form;
+}
+
+QFormLayout* IncomePage::CreateResults()
+{
+    auto* form = new QFormLayout;
+    countedIncome_ = ResultField(QStringLiteral("countedIncome"), QStringLiteral("審査に使う年収"));
+    burden_ = ResultField(QStringLiteral("burden"), QStringLiteral("返済負担率"));
+    annualCap_ = ResultField(QStringLiteral("annualCap"), QStringLiteral("年間返済額の上限"));
+    monthlyCap_ = ResultField(QStringLiteral("monthlyCap"), QStringLiteral("毎月の返済額の上限"));
+    term_ = ResultField(QStringLiteral("incomeTerm"), QStringLiteral("返済期間"));
+    loan_ = ResultField(QStringLiteral("incomeLoan"), QStringLiteral("借入可能額"));
+    screened_ = ResultField(QStringLiteral("screenedPayment"), QStringLiteral("審査金利での毎月の返済額"));
+    paid_ = ResultField(QStringLiteral("paidPayment"), QStringLiteral("実際の年利での毎月の返済額"));
+    paidBurden_ = ResultField(QStringLiteral("paidBurden"), QStringLiteral("その返済負担率"));
+    AddRow(*form, QStringLiteral("審査に使う年収"), countedIncome_);
+    AddRow(*form, QStringLiteral("返済負担率"), burden_);
+    AddRow(*form, QStringLiteral("年間返済額の上限"), annualCap_);
+    AddRow(*form, QStringLiteral("毎月の返済額の上限"), monthlyCap_);
+    AddRow(*form, QStringLiteral("返済期間"), term_);
+    AddRow(*form, QStringLiteral("借入可能額"), loan_);
+    AddRow(*form, QStringLiteral("審査金利での毎月の返済額"), screened_);
+    paidLabel_ = new QLabel;
+    paidLabel_->setBuddy(paid_);
+    form->addRow(paidLabel_, paid_);
+    AddRow(*form, QStringLiteral("その返済負担率（他の借入を含む）"), paidBurden_);
+    return form;
+}
+
+void IncomePage::SetPaidRate(const QString& formRate)
+{
+    paidRate_ = formRate;
+    Recalculate();
+}
+
+IncomeTexts IncomePage::Texts() const
+{
+    return {income_->text(),        sharing_->currentData().toString(),
+            partnerIncome_->text(), otherLoans_->text(),
+            burdenRate_->text(),    screeningRate_->text(),
+            age_->text(),           years_->text(),
+            months_->text()};
+}
+
+std::optional<ChosenLoan> IncomePage::Chosen() const
+{
+    if (!limit_ || limit_->loan == 0)
+        return std::nullopt;
+    return ChosenLoan{QStringLiteral("借入可能額"),
+                      limit_->loan,
+                      0,
+                      QString(),
+                      QString::number(limit_->termMonths / 12),
+                      QString::number(limit_->termMonths % 12)};
+}
+
+void IncomePage::Recalculate()
+{
+    const IncomeTexts texts = Texts();
+    partnerIncome_->setEnabled(texts.sharing != QStringLiteral("none"));
+    const std::optional<int> age = ParseCount(texts.age, 79);
+    years_->setPlaceholderText(age && *age >= 18 ? QString::number(DefaultTermYears(*age)) : QString());
+    paidLabel_->setText(QStringLiteral("年利 %1％（フォーム）での毎月の返済額").arg(paidRate_.trimmed()));
+    paid_->setAccessibleName(paidLabel_->text());
+
+    const std::variant<IncomeLimit, QStringList> found = FindIncomeLimit(texts);
+    const IncomeLimit* limit = std::get_if<IncomeLimit>(&found);
+    limit_ = limit ? std::optional(*limit) : std::nullopt;
+    if (limit) {
+        ShowLimit(*limit);
+    } else {
+        SetNotice(*notice_, std::get<QStringList>(found).join(u'\n'));
+        for (QLineEdit* result :
+             {countedIncome_, burden_, annualCap_, monthlyCap_, term_, loan_, screened_, paid_, paidBurden_})
+            result->clear();
+        burdenRate_->setPlaceholderText(QString());
+    }
+    emit changed();
+}
+
+void IncomePage::ShowLimit(const IncomeLimit& limit)
+{
+    SetNotice(*notice_, limit.zeroReason);
+    burdenRate_->setPlaceholderText(QString::number(DefaultBurdenRate(limit.countedIncome) / 1000));
+    countedIncome_->setText(Yen(double(limit.countedIncome)));
+    burden_->setText(PercentText(limit.burdenRate)
+                     + (limit.burdenRateByIncome
+                            ? (limit.countedIncome < 4'000'000 ? QStringLiteral("（年収400万円未満の目安）")
+                                                               : QStringLiteral("（年収400万円以上の目安）"))
+                            : QString()));
+    annualCap_->setText(Yen(double(limit.annualCap)));
+    monthlyCap_->setText(Yen(double(limit.monthlyCap)));
+    term_->setText(TermText(limit.termMonths));
+    loan_->setText(InManAndYen(limit.loan));
+    screened_->setText(Yen(limit.screenedInstalment));
+    ShowPaid(limit);
+}
+
+// The loan at the rate actually paid, and the share of the income that it
+// and the other loans take.
+void IncomePage::ShowPaid(const IncomeLimit& limit)
+{
+    const std::optional<double> paid = PaidInstalment(paidRate_, limit.loan, limit.termMonths);
+    if (!paid) {
+        paid_->setText(QStringLiteral("フォームの年利を読めません"));
+        paidBurden_->clear();
+        return;
+    }
+    paid_->setText(Yen(*paid));
+    paidBurden_->setText(TenthsText(BurdenOf(*paid, limit.otherLoans, limit.countedIncome)));
+}

@@ -54,7 +54,7 @@ QPushButton* ToolWindow::CreateCloseButton()
     return button;
 }
 
-QLabel* ToolWindow::CreateNotice(const QString& name)
+QLabel* CreateNotice(const QString& name)
 {
     auto* notice = new QLabel;
     notice->setObjectName(name);

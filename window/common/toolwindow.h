@@ -23,10 +23,10 @@ protected:
 
     // The 閉じる button, for the window's row of buttons.
     QPushButton* CreateCloseButton();
-    // The line that says what the window has to say; hidden while it is
-    // empty.
-    QLabel* CreateNotice(const QString& name = QStringLiteral("notice"));
 };
+
+// The line that says what a window has to say; hidden while it is empty.
+QLabel* CreateNotice(const QString& name = QStringLiteral("notice"));
 
 // Sets the notice's line, showing it or hiding it.
 void SetNotice(QLabel& notice, const QString& text);

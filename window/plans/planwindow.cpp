@@ -12,6 +12,7 @@
 #include "planschedulewindow.h"
 #include "programname.h"
 #include "scheduleactions.h"
+#include "settings.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -27,7 +28,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -38,7 +38,6 @@ namespace {
 
 const QString Names[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
 const QString SettingsKey = QStringLiteral("plans/last");
-const QString ProgramFolderName = QStringLiteral("numorika");
 
 // The rows of the grid: the heading, the inputs, the errors, the results.
 constexpr int kErrorsRow = 16;
@@ -70,12 +69,8 @@ PathAsker OpenDialog()
 
 PlanMemory SettingsPlanMemory()
 {
-    const auto settings = [] {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, ProgramFolderName,
-                                           ProgramFolderName);
-    };
-    return {[settings] { return settings()->value(SettingsKey).toByteArray(); },
-            [settings](const QByteArray& bytes) { settings()->setValue(SettingsKey, bytes); }};
+    return {[] { return ProgramSettings()->value(SettingsKey).toByteArray(); },
+            [](const QByteArray& bytes) { ProgramSettings()->setValue(SettingsKey, bytes); }};
 }
 
 PlanWindow::PlanWindow(QWidget* owner)
@@ -236,8 +231,12 @@ QLayout* PlanWindow::Buttons()
 
 void PlanWindow::StartFrom(const PlanTexts& a)
 {
-    if (restored_)
-        return;
+    if (!restored_)
+        SetPlanA(a);
+}
+
+void PlanWindow::SetPlanA(const PlanTexts& a)
+{
     PlanSet plans = Plans();
     plans[0] = a;
     SetPlans(plans);

@@ -49,6 +49,8 @@ public:
 
     // Plan A from the form where no plans came back from the last session.
     void StartFrom(const PlanTexts& a);
+    // Plan A as given, B and C as they are.
+    void SetPlanA(const PlanTexts& a);
 
     PlanSet Plans() const;
     void SetPlans(const PlanSet& plans);

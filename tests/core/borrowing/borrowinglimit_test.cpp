@@ -39,8 +39,8 @@ TEST(BorrowingLimit, IsTheLargestLoanTheBudgetsCarry)
         {u"14"_s, u"35"_s, u"0"_s, u"100000"_s, u"50000"_s},
         {u"1.75"_s, u"35"_s, u"0"_s, u"100000"_s, u"10000000"_s}, // the bonus limit, not the budget
         {u"1.75"_s, u"35"_s, u"0"_s, u"0"_s, u"0"_s},
-        {u"1.75"_s, u"35"_s, u"0"_s, u"1000"_s, u"0"_s}, // not even 1万円
-        {u"1.75"_s, u"35"_s, u"0"_s, u"12万"_s, u"３万円"_s}, // as buyers write budgets
+        {u"1.75"_s, u"35"_s, u"0"_s, u"1000"_s, u"0"_s},         // not even 1万円
+        {u"1.75"_s, u"35"_s, u"0"_s, u"12万"_s, u"３万円"_s},    // as buyers write budgets
         {u"0"_s, u"50"_s, u"0"_s, u"999,999,999,999"_s, u"0"_s}, // the largest budget
     };
     for (const BorrowingInputs& inputs : cases) {
@@ -81,8 +81,10 @@ TEST(BorrowingLimit, BudgetsAreTakenAsBuyersWriteThem)
         return std::get<BorrowingLimit>(FindBorrowingLimit({u"1.75"_s, u"35"_s, u"0"_s, monthly, bonus})).loan.value();
     };
     const double plain = loanFor(u"60000"_s, u"50000"_s);
-    for (const auto& [monthly, bonus] : {std::pair{u"6万"_s, u"5万"_s}, {u"60,000"_s, u"50,000円"_s},
-                                         {u"６万"_s, u"５０，０００"_s}, {u" 6万円 "_s, u"5万"_s}})
+    for (const auto& [monthly, bonus] : {std::pair{u"6万"_s, u"5万"_s},
+                                         {u"60,000"_s, u"50,000円"_s},
+                                         {u"６万"_s, u"５０，０００"_s},
+                                         {u" 6万円 "_s, u"5万"_s}})
         EXPECT_EQ(loanFor(monthly, bonus), plain) << monthly.toStdString() << " / " << bonus.toStdString();
 }
 

@@ -23,14 +23,15 @@ TEST(HomePrice, NeedsThePriceAndCostsLessTheDownPaymentInWholeManYen)
         {{u"new"_s, u"４０００万"_s, u"300万"_s, u"５％"_s}, 40'000'000, 3'000'000, 5'000, 0},
         {{u"used"_s, u"2,980万"_s, u"0"_s, u"6.5%"_s}, 29'800'000, 0, 6'500, 0},
         {{u"used"_s, u"2,980万"_s, u"100万"_s, u"180万"_s}, 29'800'000, 1'000'000, {}, 1'800'000},
-        {{u"used"_s, u"12,345,678"_s, u"1"_s, u"0"_s}, 12'345'678, 1, {}, 0}, // rounded up to 1,235万
-        {{u"used"_s, u"12,340,000"_s, u"0"_s, u"0"_s}, 12'340'000, 0, {}, 0}, // already whole
+        {{u"used"_s, u"12,345,678"_s, u"1"_s, u"0"_s}, 12'345'678, 1, {}, 0},       // rounded up to 1,235万
+        {{u"used"_s, u"12,340,000"_s, u"0"_s, u"0"_s}, 12'340'000, 0, {}, 0},       // already whole
         {{u"used"_s, u"3,333,333"_s, u"0"_s, u"3.333%"_s}, 3'333'333, 0, 3'333, 0}, // the share's fraction of a yen out
         {{u"used"_s, u"2,000万"_s, u"3,000万"_s, u""_s}, 20'000'000, 30'000'000, 7'000, 0}, // nothing to borrow
         {{u"used"_s, u"999,999,999,999"_s, u"0"_s, u"100%"_s}, 999'999'999'999, 0, 100'000, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringList({c.texts.kind, c.texts.price, c.texts.downPayment, c.texts.costs}).join(u" / ").toStdString());
+        SCOPED_TRACE(
+            QStringList({c.texts.kind, c.texts.price, c.texts.downPayment, c.texts.costs}).join(u" / ").toStdString());
         const auto found = FindHomeNeed(c.texts);
         ASSERT_TRUE(std::holds_alternative<HomeNeed>(found)) << std::get<QStringList>(found).join(u' ').toStdString();
         const HomeNeed& need = std::get<HomeNeed>(found);
@@ -43,8 +44,9 @@ TEST(HomePrice, NeedsThePriceAndCostsLessTheDownPaymentInWholeManYen)
         EXPECT_EQ(need.loan, loan);
         EXPECT_EQ(need.loan % 10'000, 0);
         EXPECT_GE(need.loan + c.down, c.price + costs) << "enough";
-        if (need.loan > 0)
+        if (need.loan > 0) {
             EXPECT_LT(need.loan - 10'000 + c.down, c.price + costs) << "not 1万円 more than enough";
+        }
         // 融資率 in tenths of a percent, rounded up: never shown below what it is.
         EXPECT_GE(double(need.loanToValue), 1000.0 * double(loan) / double(c.price));
         EXPECT_LT(double(need.loanToValue) - 1, 1000.0 * double(loan) / double(c.price));
@@ -53,7 +55,7 @@ TEST(HomePrice, NeedsThePriceAndCostsLessTheDownPaymentInWholeManYen)
 
 TEST(HomePrice, LoanToValueOfTheWorkedCase)
 {
-    // 3,500万 + 7 % − 500万 = 3,245万: 92.8571… % of the price, shown 92.9 %.
+    // 3,500万 + 7 % − 500万 = 3,245万: 92.714… % of the price, shown 92.8 %.
     const HomeNeed need = std::get<HomeNeed>(FindHomeNeed({u"used"_s, u"3500万"_s, u"500万"_s, u""_s}));
     EXPECT_EQ(need.costs, 2'450'000);
     EXPECT_EQ(need.loan, 32'450'000);
@@ -64,7 +66,8 @@ TEST(HomePrice, WrongFieldsAreNamed)
 {
     const QString price = u"物件価格は、1円から999,999,999,999円までで入れてください。"_s;
     const QString down = u"頭金は、0円から999,999,999,999円までで入れてください。"_s;
-    const QString costs = u"諸費用は、999,999,999,999円までの金額か、物件価格の0%から100%までの割合で入れてください。"_s;
+    const QString costs =
+        u"諸費用は、999,999,999,999円までの金額か、物件価格の0%から100%までの割合で入れてください。"_s;
     const std::pair<HomeTexts, QStringList> cases[] = {
         {{u"used"_s, u""_s, u"0"_s, u""_s}, {price}},
         {{u"used"_s, u"0"_s, u"0"_s, u""_s}, {price}},

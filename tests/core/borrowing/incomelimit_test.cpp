@@ -79,7 +79,8 @@ void ExpectAgrees(const IncomeTexts& texts, const IncomeLimit& limit, const Plai
 // The lenders' own worked example.
 TEST(IncomeLimit, IsTheLendersWorkedExample)
 {
-    const auto found = FindIncomeLimit(Texts(u"540万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"4.0"_s, u"40"_s, u""_s, u"0"_s));
+    const auto found =
+        FindIncomeLimit(Texts(u"540万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"4.0"_s, u"40"_s, u""_s, u"0"_s));
     const IncomeLimit& limit = std::get<IncomeLimit>(found);
     EXPECT_EQ(limit.burdenRate, 35'000);
     EXPECT_EQ(limit.annualCap, 1'890'000);
@@ -102,46 +103,161 @@ TEST(IncomeLimit, AgreesWithThePlainComputation)
     };
     const Case cases[] = {
         // Around 400万円: 30 % below, 35 % from there.
-        {Texts(u"3,999,999"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"35"_s, u""_s, u"0"_s), 3'999'999, 0, 0, 0, {}, 420},
-        {Texts(u"400万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"35"_s, u""_s, u"0"_s), 4'000'000, 0, 0, 0, {}, 420},
-        {Texts(u"４００万円"_s, u"none"_s, u""_s, u"0"_s, u"25"_s, u"3.0"_s, u"35"_s, u""_s, u"0"_s), 4'000'000, 0, 0, 0, 25'000, 420},
+        {Texts(u"3,999,999"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"35"_s, u""_s, u"0"_s),
+         3'999'999,
+         0,
+         0,
+         0,
+         {},
+         420},
+        {Texts(u"400万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"35"_s, u""_s, u"0"_s),
+         4'000'000,
+         0,
+         0,
+         0,
+         {},
+         420},
+        {Texts(u"４００万円"_s, u"none"_s, u""_s, u"0"_s, u"25"_s, u"3.0"_s, u"35"_s, u""_s, u"0"_s), 4'000'000, 0, 0,
+         0, 25'000, 420},
         // 収入合算 each way; half of an odd yen left out.
-        {Texts(u"300万"_s, u"half"_s, u"200万"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 3'000'000, 1, 2'000'000, 0, {}, 420},
-        {Texts(u"300万"_s, u"half"_s, u"1,999,999"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 3'000'000, 1, 1'999'999, 0, {}, 420},
-        {Texts(u"300万"_s, u"whole"_s, u"250万"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 3'000'000, 2, 2'500'000, 0, {}, 420},
-        {Texts(u"300万"_s, u"none"_s, u"250万"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 3'000'000, 0, 0, 0, {}, 420},
+        {Texts(u"300万"_s, u"half"_s, u"200万"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s),
+         3'000'000,
+         1,
+         2'000'000,
+         0,
+         {},
+         420},
+        {Texts(u"300万"_s, u"half"_s, u"1,999,999"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s),
+         3'000'000,
+         1,
+         1'999'999,
+         0,
+         {},
+         420},
+        {Texts(u"300万"_s, u"whole"_s, u"250万"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s),
+         3'000'000,
+         2,
+         2'500'000,
+         0,
+         {},
+         420},
+        {Texts(u"300万"_s, u"none"_s, u"250万"_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s),
+         3'000'000,
+         0,
+         0,
+         0,
+         {},
+         420},
         // Other loans: some of the budget, all of it, more than all.
-        {Texts(u"500万"_s, u"none"_s, u""_s, u"36万"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 5'000'000, 0, 0, 360'000, {}, 420},
-        {Texts(u"500万"_s, u"none"_s, u""_s, u"175万"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 5'000'000, 0, 0, 1'750'000, {}, 420},
-        {Texts(u"500万"_s, u"none"_s, u""_s, u"200万"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 5'000'000, 0, 0, 2'000'000, {}, 420},
-        {Texts(u"500万"_s, u"none"_s, u""_s, u"0"_s, u"0"_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 5'000'000, 0, 0, 0, 0, 420},
+        {Texts(u"500万"_s, u"none"_s, u""_s, u"36万"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s),
+         5'000'000,
+         0,
+         0,
+         360'000,
+         {},
+         420},
+        {Texts(u"500万"_s, u"none"_s, u""_s, u"175万"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s),
+         5'000'000,
+         0,
+         0,
+         1'750'000,
+         {},
+         420},
+        {Texts(u"500万"_s, u"none"_s, u""_s, u"200万"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s),
+         5'000'000,
+         0,
+         0,
+         2'000'000,
+         {},
+         420},
+        {Texts(u"500万"_s, u"none"_s, u""_s, u"0"_s, u"0"_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 5'000'000, 0, 0, 0, 0,
+         420},
         // A cap too small for 1万円.
         {Texts(u"1,000"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"30"_s, u""_s, u"0"_s), 1'000, 0, 0, 0, {}, 420},
         // The age: the longest term up to 35 years ends by 80.
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"46"_s, u""_s, u"0"_s), 6'000'000, 0, 0, 0, {}, 34 * 12},
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"79"_s, u""_s, u"0"_s), 6'000'000, 0, 0, 0, {}, 12},
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"50"_s, u"30"_s, u"0"_s), 6'000'000, 0, 0, 0, {}, 360},
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"25"_s, u"50"_s, u"0"_s), 6'000'000, 0, 0, 0, {}, 600},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"46"_s, u""_s, u"0"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         34 * 12},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"79"_s, u""_s, u"0"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         12},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"50"_s, u"30"_s, u"0"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         360},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3.0"_s, u"25"_s, u"50"_s, u"0"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         600},
         // Rates 0 and 14.5 %; terms with months.
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"0"_s, u"40"_s, u""_s, u"0"_s), 6'000'000, 0, 0, 0, {}, 420},
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"14.5"_s, u"40"_s, u""_s, u"0"_s), 6'000'000, 0, 0, 0, {}, 420},
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"2.475"_s, u"40"_s, u"20"_s, u"6"_s), 6'000'000, 0, 0, 0, {}, 246},
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3"_s, u"44"_s, u"35"_s, u"11"_s), 6'000'000, 0, 0, 0, {}, 431},
-        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3"_s, u"79"_s, u"0"_s, u"1"_s), 6'000'000, 0, 0, 0, {}, 1},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"0"_s, u"40"_s, u""_s, u"0"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         420},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"14.5"_s, u"40"_s, u""_s, u"0"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         420},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"2.475"_s, u"40"_s, u"20"_s, u"6"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         246},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3"_s, u"44"_s, u"35"_s, u"11"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         431},
+        {Texts(u"600万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"3"_s, u"79"_s, u"0"_s, u"1"_s),
+         6'000'000,
+         0,
+         0,
+         0,
+         {},
+         1},
         // The largest incomes the fields take.
-        {Texts(u"999,999,999,999"_s, u"whole"_s, u"9999億9999万9999"_s, u"0"_s, u"100"_s, u"0"_s, u"30"_s, u""_s, u"0"_s), 999'999'999'999, 2, 999'999'999'999, 0, 100'000, 420},
+        {Texts(u"999,999,999,999"_s, u"whole"_s, u"9999億9999万9999"_s, u"0"_s, u"100"_s, u"0"_s, u"30"_s, u""_s,
+               u"0"_s),
+         999'999'999'999, 2, 999'999'999'999, 0, 100'000, 420},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringList({c.texts.income, c.texts.sharing, c.texts.partnerIncome, c.texts.otherLoans,
-                                  c.texts.burdenRate, c.texts.screeningRate, c.texts.age, c.texts.years, c.texts.months})
-                         .join(u" / ")
-                         .toStdString());
+        SCOPED_TRACE(
+            QStringList({c.texts.income, c.texts.sharing, c.texts.partnerIncome, c.texts.otherLoans, c.texts.burdenRate,
+                         c.texts.screeningRate, c.texts.age, c.texts.years, c.texts.months})
+                .join(u" / ")
+                .toStdString());
         const auto found = FindIncomeLimit(c.texts);
-        ASSERT_TRUE(std::holds_alternative<IncomeLimit>(found)) << std::get<QStringList>(found).join(u' ').toStdString();
+        ASSERT_TRUE(std::holds_alternative<IncomeLimit>(found))
+            << std::get<QStringList>(found).join(u' ').toStdString();
         const IncomeLimit& limit = std::get<IncomeLimit>(found);
         EXPECT_EQ(limit.termMonths, c.termMonths);
         EXPECT_EQ(limit.burdenRateByIncome, !c.burden);
-        const Plain plain = PlainLimit(c.income, c.share, c.partner, c.other, c.burden, c.texts.screeningRate, c.termMonths);
+        const Plain plain =
+            PlainLimit(c.income, c.share, c.partner, c.other, c.burden, c.texts.screeningRate, c.termMonths);
         ExpectAgrees(c.texts, limit, plain, c.texts.screeningRate);
     }
 }
@@ -159,8 +275,14 @@ TEST(IncomeLimit, HoldsForGeneratedCases)
         const int termMonths = int(pick(1, std::min(80 - age, 50) * 12));
         const QString screening = QString::number(pick(0, 14'500) / 1000.0, 'f', 3);
         const QString sharing = QStringList{u"none"_s, u"half"_s, u"whole"_s}[share];
-        const IncomeTexts texts{QString::number(income), sharing, QString::number(partner), QString::number(other),
-                                QString(), screening, QString::number(age), QString::number(termMonths / 12),
+        const IncomeTexts texts{QString::number(income),
+                                sharing,
+                                QString::number(partner),
+                                QString::number(other),
+                                QString(),
+                                screening,
+                                QString::number(age),
+                                QString::number(termMonths / 12),
                                 QString::number(termMonths % 12)};
         SCOPED_TRACE(testing::Message() << income << " " << sharing.toStdString() << " " << partner << " other "
                                         << other << " at " << screening.toStdString() << "% over " << termMonths);
@@ -190,9 +312,14 @@ TEST(IncomeLimit, WrongFieldsAreNamed)
         {with([](IncomeTexts& t) { t.income = u"1兆"_s; }), {income}},
         {with([](IncomeTexts& t) { t.income = u"-540万"_s; }), {income}},
         {with([](IncomeTexts& t) { t.sharing = u"half"_s; }), {partner}},
-        {with([](IncomeTexts& t) { t.sharing = u"whole"_s; t.partnerIncome = u"abc"_s; }), {partner}},
+        {with([](IncomeTexts& t) {
+             t.sharing = u"whole"_s;
+             t.partnerIncome = u"abc"_s;
+         }),
+         {partner}},
         {with([](IncomeTexts& t) { t.partnerIncome = u"abc"_s; }), {}}, // not counted, not read
-        {with([](IncomeTexts& t) { t.sharing = u"most"_s; }), {u"収入合算は、全額・半分・合算しないから選んでください。"_s}},
+        {with([](IncomeTexts& t) { t.sharing = u"most"_s; }),
+         {u"収入合算は、全額・半分・合算しないから選んでください。"_s}},
         {with([](IncomeTexts& t) { t.otherLoans = u""_s; }), {other}},
         {with([](IncomeTexts& t) { t.burdenRate = u"101"_s; }), {burden}},
         {with([](IncomeTexts& t) { t.burdenRate = u"35.0001"_s; }), {burden}},
@@ -206,20 +333,34 @@ TEST(IncomeLimit, WrongFieldsAreNamed)
         {with([](IncomeTexts& t) { t.months = u"12"_s; }), {months}},
         {with([](IncomeTexts& t) { t.years = u"0"_s; }), {u"返済期間は、1ヶ月以上にしてください。"_s}},
         // The age limit: the term ends by 80.
-        {with([](IncomeTexts& t) { t.years = u"40"_s; t.months = u"1"_s; }),
+        {with([](IncomeTexts& t) {
+             t.years = u"40"_s;
+             t.months = u"1"_s;
+         }),
          {u"返済期間は、80歳までに返し終わるよう、40年までにしてください。"_s}},
-        {with([](IncomeTexts& t) { t.age = u"50"_s; t.years = u"35"_s; }),
+        {with([](IncomeTexts& t) {
+             t.age = u"50"_s;
+             t.years = u"35"_s;
+         }),
          {u"返済期間は、80歳までに返し終わるよう、30年までにしてください。"_s}},
-        {with([](IncomeTexts& t) { t.age = u"79"_s; t.months = u"11"_s; }),
+        {with([](IncomeTexts& t) {
+             t.age = u"79"_s;
+             t.months = u"11"_s;
+         }),
          {u"返済期間は、80歳までに返し終わるよう、1年までにしてください。"_s}},
         // Every wrong field, each in its own sentence.
-        {with([](IncomeTexts& t) { t.income = u"x"_s; t.screeningRate = u"x"_s; t.age = u"x"_s; }),
+        {with([](IncomeTexts& t) {
+             t.income = u"x"_s;
+             t.screeningRate = u"x"_s;
+             t.age = u"x"_s;
+         }),
          {income, screening, age}},
     };
     for (const auto& [texts, errors] : cases) {
         const auto found = FindIncomeLimit(texts);
         if (errors.isEmpty()) {
-            EXPECT_TRUE(std::holds_alternative<IncomeLimit>(found)) << std::get<QStringList>(found).join(u' ').toStdString();
+            EXPECT_TRUE(std::holds_alternative<IncomeLimit>(found))
+                << std::get<QStringList>(found).join(u' ').toStdString();
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<QStringList>(found)) << errors.join(u' ').toStdString();
@@ -231,7 +372,8 @@ TEST(IncomeLimit, WrongFieldsAreNamed)
 TEST(IncomeLimit, SaysWhyNothingCanBeBorrowed)
 {
     const auto reason = [](const QString& income, const QString& other, const QString& burden) {
-        return std::get<IncomeLimit>(FindIncomeLimit({income, u"none"_s, u""_s, other, burden, u"3"_s, u"40"_s, u""_s, u"0"_s}))
+        return std::get<IncomeLimit>(
+                   FindIncomeLimit({income, u"none"_s, u""_s, other, burden, u"3"_s, u"40"_s, u""_s, u"0"_s}))
             .zeroReason;
     };
     EXPECT_EQ(reason(u"500万"_s, u"175万"_s, u""_s),
@@ -252,11 +394,11 @@ TEST(IncomeLimit, PaidInstalmentIsTheFormsAndItsBurden)
     EXPECT_FALSE(PaidInstalment(u"-1"_s, 35'570'000, 420));
     // (m × 12 + other) / income, in tenths of a percent, half up.
     const std::tuple<double, qint64, qint64, qint64> cases[] = {
-        {100'000, 0, 5'400'000, 222},  // 22.22…
-        {100'000, 0, 4'800'000, 250},  // 25 exactly
+        {100'000, 0, 5'400'000, 222},      // 22.22…
+        {100'000, 0, 4'800'000, 250},      // 25 exactly
         {100'000, 60'000, 5'000'000, 252}, // 25.2
-        {4'375, 0, 1'000'000, 53},     // 5.25 rounds up
-        {4'370, 0, 1'000'000, 52},     // 5.244
+        {4'375, 0, 1'000'000, 53},         // 5.25 rounds up
+        {4'370, 0, 1'000'000, 52},         // 5.244
     };
     for (const auto& [monthly, other, income, tenths] : cases)
         EXPECT_EQ(BurdenOf(monthly, other, income), tenths) << monthly << " " << income;

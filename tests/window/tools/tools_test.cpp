@@ -163,13 +163,15 @@ TEST_F(Tools, BorrowingSaysWhichFieldIsWrongAndPutsNothingIntoTheForm)
         {"years", u"0"_s, u"返済期間は、1ヶ月から50年までで入力してください。"_s},
         {"years", u"51"_s, u"返済期間は、1ヶ月から50年までで入力してください。"_s},
         {"months", u"1.5"_s, u"返済期間の月は、0 以上の整数で入力してください。"_s},
-        {"monthlyBudget", u"-1"_s, u"毎月の返済額は、0 以上の金額（円）で入力してください。"_s},
-        {"bonusBudget", u""_s, u"ボーナス時の返済額は、0 以上の金額（円）で入力してください。"_s},
+        {"monthlyBudget", u"-1"_s, u"毎月の返済額は、0円から999,999,999,999円までで入れてください。"_s},
+        {"monthlyBudget", u"1E+300"_s, u"毎月の返済額は、0円から999,999,999,999円までで入れてください。"_s},
+        {"bonusBudget", u""_s, u"ボーナス時の返済額は、0円から999,999,999,999円までで入れてください。"_s},
     };
     for (const auto& [field, text, message] : cases) {
         SCOPED_TRACE(field);
-        Action("borrow")->trigger(); // prefilled anew
-        Type(In<QLineEdit>(borrowing, field), text);
+        QLineEdit* input = In<QLineEdit>(borrowing, field);
+        const QString typed = input->text();
+        Type(input, text);
         const QLabel* notice = In<QLabel>(borrowing, "notice");
         EXPECT_EQ(notice->text(), message);
         EXPECT_TRUE(notice->isVisibleTo(borrowing));
@@ -179,6 +181,8 @@ TEST_F(Tools, BorrowingSaysWhichFieldIsWrongAndPutsNothingIntoTheForm)
         QTest::mouseClick(In(borrowing, "apply"), Qt::LeftButton);
         EXPECT_EQ(form().text(Text5_0), u"13700000"_s);
         EXPECT_EQ(form().text(Text2), u"0"_s) << "計算 did not run";
+        input->setText(typed);
+        EXPECT_TRUE(In(borrowing, "apply")->isEnabled());
     }
 }
 
