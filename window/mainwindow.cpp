@@ -8,6 +8,8 @@
 #include "fieldnames.h"
 #include "fonts.h"
 #include "form1.h"
+#include "helpsections.h"
+#include "helpwindow.h"
 #include "planwindow.h"
 #include "prepaymentwindow.h"
 #include "programname.h"
@@ -109,6 +111,10 @@ void MainWindow::AddHelpMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     menu->setObjectName(QStringLiteral("helpMenu"));
+    QAction* guide = menu->addAction(QStringLiteral("使い方(&H)…"), this, [this] { ShowHelp(HelpSection::Form); });
+    guide->setObjectName(QStringLiteral("guide"));
+    guide->setShortcut(QKeySequence::HelpContents);
+    menu->addSeparator();
     menu->addAction(ProgramName + QStringLiteral("について(&A)…"), this, &MainWindow::ShowAbout)
         ->setObjectName(QStringLiteral("about"));
 }
@@ -120,6 +126,7 @@ void MainWindow::ShowBorrowing()
 {
     if (!borrowing_) {
         borrowing_ = new BorrowingWindow(this);
+        connect(borrowing_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
         connect(borrowing_, &BorrowingWindow::applyRequested, this, &MainWindow::UseBorrowing);
         connect(borrowing_, &BorrowingWindow::planRequested, this, &MainWindow::BorrowingAsPlanA);
     }
@@ -193,6 +200,7 @@ void MainWindow::ShowPlans()
 {
     if (!plans_) {
         plans_ = new PlanWindow(this);
+        connect(plans_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
         PlanTexts a;
         a.rate = form_->text(Field::RatePercent);
         a.years = form_->text(Field::TermYears);
@@ -205,13 +213,23 @@ void MainWindow::ShowPlans()
     plans_->ShowInFront();
 }
 
+void MainWindow::ShowHelp(const QString& heading)
+{
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->ShowInFront();
+    help_->ShowHeading(heading);
+}
+
 void MainWindow::ShowChart()
 {
     const std::optional<CompletedSchedule>& schedule = form_->scheduleActions().schedule();
     if (!schedule)
         return;
-    if (!chart_)
+    if (!chart_) {
         chart_ = new ChartWindow(this);
+        connect(chart_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
+    }
     chart_->setSchedule(*schedule);
     chart_->ShowInFront();
 }
@@ -221,8 +239,10 @@ void MainWindow::ShowPrepayment(int row)
     const ScheduleActions& actions = form_->scheduleActions();
     if (!actions.schedule())
         return;
-    if (!prepayment_)
+    if (!prepayment_) {
         prepayment_ = new PrepaymentWindow(this);
+        connect(prepayment_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
+    }
     prepayment_->setSchedule(*actions.schedule(), row, actions.FilesFolder());
     prepayment_->ShowInFront();
 }

@@ -6,6 +6,7 @@
 class BorrowingWindow;
 class ChartWindow;
 class Form1;
+class HelpWindow;
 class PlanWindow;
 class PrepaymentWindow;
 class QLabel;
@@ -27,6 +28,7 @@ public:
     ChartWindow* chartWindow() const { return chart_; }
     PrepaymentWindow* prepaymentWindow() const { return prepayment_; }
     PlanWindow* planWindow() const { return plans_; }
+    HelpWindow* helpWindow() const { return help_; }
 
     // What "ヌモリカについて…" says, as rich text.
     static QString AboutText();
@@ -44,6 +46,7 @@ private:
     void ShowPrepayment(int row);
     void FollowSchedule();
     void ShowAbout();
+    void ShowHelp(const QString& heading);
 
     Form1* form_;
     QLabel* summary_;
@@ -51,4 +54,5 @@ private:
     ChartWindow* chart_ = nullptr;
     PrepaymentWindow* prepayment_ = nullptr;
     PlanWindow* plans_ = nullptr;
+    HelpWindow* help_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "borrowingwindow.h"
 
 #include "budgetpage.h"
+#include "helpsections.h"
 #include "homepage.h"
 #include "incomepage.h"
 
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,12 @@ void BorrowingWindow::SayDone(const QString& text)
 void BorrowingWindow::ShowWay(int way)
 {
     tabs_->setCurrentIndex(way);
+}
+
+QString BorrowingWindow::HelpHeading() const
+{
+    const QString ways[] = {HelpSection::BudgetWay, HelpSection::IncomeWay, HelpSection::HomeWay};
+    return ways[std::clamp(tabs_->currentIndex(), 0, 2)];
 }
 
 std::optional<ChosenLoan> BorrowingWindow::Chosen() const

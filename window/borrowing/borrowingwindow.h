@@ -37,6 +37,9 @@ public:
     // The tab shown: 0 毎月の返済額から, 1 年収から, 2 物件価格から.
     void ShowWay(int way);
 
+    // The heading of the way shown.
+    QString HelpHeading() const override;
+
 signals:
     // この条件で計算 and プラン A に入れる: the loan of the tab shown.
     void applyRequested(const ChosenLoan& loan);

@@ -4,6 +4,7 @@
 #include "programname.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,13 @@ ToolWindow::ToolWindow(const QString& name, const QString& tool, QWidget* owner)
     setObjectName(name);
     setWindowTitle(ToolTitle(tool));
     UseWindowFont(*this);
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] {
+        if (!HelpHeading().isEmpty())
+            emit helpRequested(HelpHeading());
+    });
+    addAction(help);
 }
 
 // As a dialog does: an Escape that no field took closes the window.

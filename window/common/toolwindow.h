@@ -9,6 +9,7 @@ class QPushButton;
 // titled "<tool> - ヌモリカ" and announced to a screen reader as a window
 // of that title, in the program's window font. Escape and its 閉じる
 // button close it; a line under its inputs says what the window has to say.
+// F1 asks for 使い方 at the window's own heading.
 class ToolWindow : public QWidget {
     Q_OBJECT
 
@@ -18,11 +19,22 @@ public:
     // Shows the window in front, where the user looks.
     void ShowInFront();
 
+    // The heading of 使い方 that tells of this window; none for no help.
+    virtual QString HelpHeading() const { return helpHeading_; }
+    void SetHelpHeading(const QString& heading) { helpHeading_ = heading; }
+
+signals:
+    // F1: 使い方 at this heading.
+    void helpRequested(const QString& heading);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     // The 閉じる button, for the window's row of buttons.
     QPushButton* CreateCloseButton();
+
+private:
+    QString helpHeading_;
 };
 
 // The line that says what a window has to say; hidden while it is empty.

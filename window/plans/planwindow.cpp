@@ -1,5 +1,6 @@
 #include "planwindow.h"
 
+#include "helpsections.h"
 #include "palette.h"
 #include "paper.h"
 #include "planchart.h"
@@ -88,6 +89,7 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     : ToolWindow(QStringLiteral("plans"), QStringLiteral("返済プラン比較"), owner), memory_(std::move(memory)),
       askers_(std::move(askers))
 {
+    SetHelpHeading(HelpSection::Plans);
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
     grid->setHorizontalSpacing(14);
@@ -344,8 +346,11 @@ void PlanWindow::ShowSchedule(int plan)
 {
     if (!outcomes_[plan])
         return;
-    if (!scheduleWindow_)
+    if (!scheduleWindow_) {
         scheduleWindow_ = new PlanScheduleWindow(this);
+        scheduleWindow_->SetHelpHeading(HelpSection::Plans);
+        connect(scheduleWindow_, &ToolWindow::helpRequested, this, &ToolWindow::helpRequested);
+    }
     scheduleWindow_->SetSchedule(Names[plan], *outcomes_[plan]);
     scheduleWindow_->ShowInFront();
 }
@@ -458,6 +463,7 @@ public:
         auto* text = new QTextBrowser;
         text->setObjectName(QStringLiteral("text"));
         text->setMarkdown(PlanMethodText());
+        SetHelpHeading(HelpSection::PlanMethod);
         layout->addWidget(text);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
@@ -471,7 +477,9 @@ public:
 
 void PlanWindow::ShowMethod()
 {
-    if (!methodWindow_)
+    if (!methodWindow_) {
         methodWindow_ = new MethodWindow(this);
+        connect(methodWindow_, &ToolWindow::helpRequested, this, &ToolWindow::helpRequested);
+    }
     methodWindow_->ShowInFront();
 }

@@ -2,6 +2,7 @@
 
 #include "completedschedule.h"
 #include "fonts.h"
+#include "helpsections.h"
 #include "outdated.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ protected:
 ChartWindow::ChartWindow(QWidget* owner)
     : ToolWindow(QStringLiteral("chart"), QStringLiteral("グラフ"), owner), chart_(new Chart), notice_(CreateNotice())
 {
+    SetHelpHeading(HelpSection::Chart);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "halfwidthdigits.h"
+#include "helpsections.h"
 #include "outdated.h"
 #include "prepayment.h"
 #include "programname.h"
@@ -67,6 +68,7 @@ PrepaymentWindow::PrepaymentWindow(QWidget* owner)
       askCsvPath_(
           SaveDialog(QStringLiteral("CSV に保存"), QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv")))
 {
+    SetHelpHeading(HelpSection::Prepayment);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateInputs());
     message_ = Result(QStringLiteral("message"));

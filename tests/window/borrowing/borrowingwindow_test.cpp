@@ -113,8 +113,8 @@ TEST_F(Borrowing, FromTheIncomeFillsTheForm)
     TypeWorkedExample();
     Type("incomeYears", u"30"_s);
     Type("incomeMonths", u"6"_s);
-    const IncomeLimit limit = std::get<IncomeLimit>(FindIncomeLimit(
-        {u"540万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"4.0"_s, u"40"_s, u"30"_s, u"6"_s}));
+    const IncomeLimit limit = std::get<IncomeLimit>(
+        FindIncomeLimit({u"540万"_s, u"none"_s, u""_s, u"0"_s, u""_s, u"4.0"_s, u"40"_s, u"30"_s, u"6"_s}));
     Click("apply");
     Form1& form = window.form();
     EXPECT_EQ(form.text(Text5_0), QString::number(limit.loan));
@@ -233,7 +233,9 @@ TEST_F(Borrowing, RemembersItsInputsForTheNextRun)
 
     BorrowingWindow restored; // from the program's settings, as the next run finds them
     restored.StartFrom({u"9"_s, u"9"_s, u"0"_s, u"1"_s, u"1"_s});
-    const auto text = [&](const char* name) { return restored.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+    const auto text = [&](const char* name) {
+        return restored.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    };
     EXPECT_EQ(text("income"), u"540万"_s);
     EXPECT_EQ(text("partnerIncome"), u"100万"_s);
     EXPECT_EQ(text("screeningRate"), u"4.0"_s);
@@ -260,8 +262,8 @@ TEST_F(Borrowing, TheKeyboardReachesEveryField)
     };
     QTest::keyClick(borrowing, Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(In<QTabWidget>("ways")->currentIndex(), 1);
-    order({u"income"_s, u"sharing"_s, u"otherLoans"_s, u"burdenRate"_s, u"screeningRate"_s, u"age"_s,
-           u"incomeYears"_s, u"incomeMonths"_s});
+    order({u"income"_s, u"sharing"_s, u"otherLoans"_s, u"burdenRate"_s, u"screeningRate"_s, u"age"_s, u"incomeYears"_s,
+           u"incomeMonths"_s});
     QTest::keyClick(borrowing, Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(In<QTabWidget>("ways")->currentIndex(), 2);
     order({u"kind"_s, u"price"_s, u"downPayment"_s, u"costs"_s});
