@@ -1,6 +1,7 @@
 #include "borrowinglimit.h"
 
 #include "conversions.h"
+#include "fielderrors.h"
 #include "largestloan.h"
 #include "steps.h"
 #include "typedvalues.h"
@@ -24,12 +25,6 @@ std::optional<double> NumberOf(const QString& text)
 bool IsWholeAtLeastZero(const std::optional<double>& number)
 {
     return number && *number >= 0 && std::trunc(*number) == *number;
-}
-
-// A budget as buyers write it: "6万", "60,000", "６万円".
-QString BudgetError(const QString& field)
-{
-    return QStringLiteral("%1は、0円から%2円までで入れてください。").arg(field, Grouped(double(kLargestTypedYen)));
 }
 
 } // namespace
@@ -59,9 +54,9 @@ std::variant<BorrowingLimit, QString> FindBorrowingLimit(const BorrowingInputs& 
     const std::optional<qint64> monthlyBudget = ParseYen(inputs.monthlyBudget);
     const std::optional<qint64> bonusBudget = ParseYen(inputs.bonusBudget);
     if (!monthlyBudget)
-        return BudgetError(QStringLiteral("毎月の返済額"));
+        return AmountError(QStringLiteral("毎月の返済額"), 0);
     if (!bonusBudget)
-        return BudgetError(QStringLiteral("ボーナス時の返済額"));
+        return AmountError(QStringLiteral("ボーナス時の返済額"), 0);
 
     const double annual = terms.ratePercent.value() / 100;
     const double periods = terms.years.value() * 12 + terms.months.value();

@@ -1,5 +1,6 @@
 #include "homeprice.h"
 
+#include "fielderrors.h"
 #include "typedvalues.h"
 #include "yen.h"
 
@@ -7,14 +8,6 @@ namespace {
 
 constexpr qint64 OneManYen = 10'000;
 constexpr qint64 PercentUnit = 100'000; // thousandths of a percent in a whole
-
-QString AmountError(const QString& field, int least)
-{
-    return QStringLiteral("%1は、%2円から%3円までで入れてください。")
-        .arg(field)
-        .arg(least)
-        .arg(Grouped(double(kLargestTypedYen)));
-}
 
 bool IsShare(const QString& text)
 {

@@ -1,6 +1,7 @@
 #include "incomelimit.h"
 
 #include "conversions.h"
+#include "fielderrors.h"
 #include "largestloan.h"
 #include "steps.h"
 #include "typedvalues.h"
@@ -16,19 +17,6 @@ constexpr int YoungestAge = 18;
 constexpr int LongestDefaultYears = 35;
 constexpr int MostYears = 50;
 constexpr int PercentUnit = 100'000; // thousandths of a percent in a whole
-
-QString AmountError(const QString& field, int least)
-{
-    return QStringLiteral("%1は、%2円から%3円までで入れてください。")
-        .arg(field)
-        .arg(least)
-        .arg(Grouped(double(kLargestTypedYen)));
-}
-
-QString PercentError(const QString& field)
-{
-    return field + QStringLiteral("は、0%から100%までで入れてください。");
-}
 
 LoanInputs TermsAt(double ratePercent, int termMonths)
 {

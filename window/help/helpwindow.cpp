@@ -60,8 +60,7 @@ void HelpWindow::FillContents()
     for (const GuideHeading& heading : headings_) {
         if (heading.level > 2)
             continue;
-        auto* item = heading.level == 1 || !chapter ? new QTreeWidgetItem(contents_)
-                                                    : new QTreeWidgetItem(chapter);
+        auto* item = heading.level == 1 || !chapter ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(chapter);
         item->setText(0, heading.text);
         item->setData(0, AnchorRole, heading.anchor);
         if (heading.level == 1)

@@ -3,10 +3,10 @@
 // chapters inside the program are the files in docs/ja/; and the guide
 // names every message the program's code holds.
 #include "borrowingwindow.h"
+#include "form1.h"
 #include "guide.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
-#include "form1.h"
 #include "messages.h"
 #include "planwindow.h"
 #include "qstringprinter.h"
@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -32,7 +33,6 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QMenu>
 
 namespace {
 
@@ -119,7 +119,8 @@ TEST_F(Help, F1InEachToolWindowOpensItsHeading)
     const auto inPlans = [this](const char* button, const char* name) {
         return [this, button, name] {
             Action("plans")->trigger();
-            QTest::mouseClick(window.planWindow()->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+            QTest::mouseClick(window.planWindow()->findChild<QPushButton*>(QString::fromLatin1(button)),
+                              Qt::LeftButton);
             return window.planWindow()->findChild<QWidget*>(QString::fromLatin1(name));
         };
     };
@@ -226,8 +227,8 @@ TEST(Guide, NamesEveryMessageTheProgramHolds)
     static const QRegularExpression placeholder(u"%\\d"_s);
     QStringList sentences{Message::Error, Message::ErrorMark};
     for (const char* folder : {"core", "window"}) {
-        QDirIterator files(QStringLiteral(NUMORIKA_SOURCE_DIR "/") + QLatin1String(folder),
-                           {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(QStringLiteral(NUMORIKA_SOURCE_DIR "/") + QLatin1String(folder), {u"*.cpp"_s, u"*.h"_s},
+                           QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
