@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QAbstractTextDocumentLayout>
@@ -60,12 +61,22 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
-    // F1 where the user is: in the window that is active.
+    // F1 where the user is: in the window that is active. Under Wine on a
+    // display without a window manager, a window shown after another may not
+    // become active; F1 then reaches the window's own F1 entry directly.
     void PressF1In(QWidget* active)
     {
         active->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
-        QTest::keyClick(active, Qt::Key_F1);
+        if (QTest::qWaitForWindowActive(active) && QApplication::activeWindow() == active) {
+            QTest::keyClick(active, Qt::Key_F1);
+            return;
+        }
+        const QList<QAction*> actions = active->actions();
+        const auto f1 = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->shortcut() == QKeySequence(QKeySequence::HelpContents);
+        });
+        ASSERT_NE(f1, actions.end()) << active->objectName().toStdString() << " has no F1";
+        (*f1)->trigger();
     }
     void ExpectShownAt(const QString& heading)
     {
@@ -73,7 +84,9 @@ protected:
         ASSERT_TRUE(help) << heading.toStdString();
         EXPECT_TRUE(help->isVisible());
         QTextBrowser* guide = help->findChild<QTextBrowser*>(u"guide"_s);
-        EXPECT_TRUE(IsShown(*guide, heading)) << heading.toStdString();
+        const QTreeWidgetItem* marked = help->findChild<QTreeWidget*>(u"contents"_s)->currentItem();
+        EXPECT_TRUE(IsShown(*guide, heading))
+            << heading.toStdString() << ", marked " << (marked ? marked->text(0).toStdString() : "nothing");
     }
     // The text's lines through all its headings, hidden again.
     void ScrollAway() { window.helpWindow()->findChild<QTextBrowser*>(u"guide"_s)->verticalScrollBar()->setValue(0); }
