@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,8 +53,25 @@ void ToolWindow::keyPressEvent(QKeyEvent* event)
 void ToolWindow::ShowInFront()
 {
     show();
+    KeepOnScreen();
     raise();
     activateWindow();
+}
+
+// Where the system put the window, or the user left it, as long as all of
+// it is on the screen; else moved just far enough to be. Without a window
+// manager, Wine puts a window beside its owner's middle, partly off a small
+// screen.
+void ToolWindow::KeepOnScreen()
+{
+    if (!screen())
+        return;
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y())
+        move(pos() + QPoint(x - frame.x(), y - frame.y()));
 }
 
 QPushButton* ToolWindow::CreateCloseButton()

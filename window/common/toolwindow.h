@@ -16,7 +16,8 @@ class ToolWindow : public QWidget {
 public:
     ToolWindow(const QString& name, const QString& tool, QWidget* owner);
 
-    // Shows the window in front, where the user looks.
+    // Shows the window in front, where the user looks, all of it on the
+    // screen.
     void ShowInFront();
 
     // The heading of 使い方 that tells of this window; none for no help.
@@ -34,6 +35,8 @@ protected:
     QPushButton* CreateCloseButton();
 
 private:
+    void KeepOnScreen();
+
     QString helpHeading_;
 };
 

@@ -11,11 +11,13 @@
 #include "dates.h"
 #include "fieldnames.h"
 #include "form1.h"
+#include "helpwindow.h"
 #include "loan.h"
 #include "loanyears.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "pdftext.h"
+#include "planwindow.h"
 #include "prepayment.h"
 #include "prepaymentwindow.h"
 #include "qstringprinter.h"
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,10 +417,12 @@ TEST_F(Tools, EachToolWindowIsAWindowOfTheMainWindowsThatEscapeCloses)
     Action("borrow")->trigger();
     Action("chart")->trigger();
     Action("prepay")->trigger();
-    const std::pair<QWidget*, QString> tools[] = {
-        {window.borrowingWindow(), u"借入可能額 - ヌモリカ"_s},
-        {window.chartWindow(), u"グラフ - ヌモリカ"_s},
-        {window.prepaymentWindow(), u"繰上返済 - ヌモリカ"_s},
+    Action("plans")->trigger();
+    Action("guide")->trigger();
+    const std::pair<ToolWindow*, QString> tools[] = {
+        {window.borrowingWindow(), u"借入可能額 - ヌモリカ"_s}, {window.chartWindow(), u"グラフ - ヌモリカ"_s},
+        {window.prepaymentWindow(), u"繰上返済 - ヌモリカ"_s},  {window.planWindow(), u"返済プラン比較 - ヌモリカ"_s},
+        {window.helpWindow(), u"使い方 - ヌモリカ"_s},
     };
     for (const auto& [tool, title] : tools) {
         SCOPED_TRACE(title.toStdString());
@@ -441,6 +446,13 @@ TEST_F(Tools, EachToolWindowIsAWindowOfTheMainWindowsThatEscapeCloses)
         tool->show();
         QTest::mouseClick(In(tool, "close"), Qt::LeftButton);
         EXPECT_FALSE(tool->isVisible()) << "閉じる";
+
+        // Put beside the owner's middle, partly off the screen: shown whole.
+        const QRect room = tool->screen()->availableGeometry();
+        tool->move(room.right() - tool->width() / 3, room.bottom() - tool->height() / 3);
+        tool->ShowInFront();
+        EXPECT_TRUE(room.contains(tool->frameGeometry())) << "on the screen";
+        tool->close();
     }
 }
 
