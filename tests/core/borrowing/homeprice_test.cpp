@@ -28,6 +28,8 @@ TEST(HomePrice, NeedsThePriceAndCostsLessTheDownPaymentInWholeManYen)
         {{u"used"_s, u"3,333,333"_s, u"0"_s, u"3.333%"_s}, 3'333'333, 0, 3'333, 0}, // the share's fraction of a yen out
         {{u"used"_s, u"2,000万"_s, u"3,000万"_s, u""_s}, 20'000'000, 30'000'000, 7'000, 0}, // nothing to borrow
         {{u"used"_s, u"999,999,999,999"_s, u"0"_s, u"100%"_s}, 999'999'999'999, 0, 100'000, 0},
+        // 融資率 a hair above 71.7 %: shown 71.8 %.
+        {{u"used"_s, u"10,013,947"_s, u"2,833,947"_s, u"0"_s}, 10'013'947, 2'833'947, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(
