@@ -447,11 +447,19 @@ TEST_F(Tools, EachToolWindowIsAWindowOfTheMainWindowsThatEscapeCloses)
         QTest::mouseClick(In(tool, "close"), Qt::LeftButton);
         EXPECT_FALSE(tool->isVisible()) << "閉じる";
 
-        // Put beside the owner's middle, partly off the screen: shown whole.
+        // Put beside the owner's middle, partly off the screen to the right
+        // and down, or to the right alone: shown whole, moved no further.
         const QRect room = tool->screen()->availableGeometry();
-        tool->move(room.right() - tool->width() / 3, room.bottom() - tool->height() / 3);
-        tool->ShowInFront();
-        EXPECT_TRUE(room.contains(tool->frameGeometry())) << "on the screen";
+        for (const bool down : {true, false}) {
+            tool->close();
+            const int top = down ? room.bottom() - tool->height() / 3 : room.top() + 10;
+            tool->move(room.right() - tool->width() / 3, top);
+            tool->ShowInFront();
+            const QRect frame = tool->frameGeometry();
+            EXPECT_TRUE(room.contains(frame)) << "on the screen";
+            EXPECT_EQ(frame.right(), room.right());
+            EXPECT_EQ(down ? frame.bottom() : frame.top(), down ? room.bottom() : top);
+        }
         tool->close();
     }
 }
