@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr qint64 BandIncome = 4'000'000; // 400万円
-constexpr int OldestEnd = 80;            // the loan ends by this age
+constexpr int OldestEnd = 80; // the loan ends by this age
 constexpr int YoungestAge = 18;
 constexpr int LongestDefaultYears = 35;
 constexpr int MostYears = 50;
@@ -58,8 +57,8 @@ ReadIncome Read(const IncomeTexts& texts)
         read.errors << PercentError(QStringLiteral("審査金利"));
     read.screeningRate = screening.value_or(0);
 
-    const std::optional<int> age = ParseCount(texts.age, OldestEnd - 1);
-    if (!age || *age < YoungestAge) {
+    const std::optional<int> age = ReadAge(texts.age);
+    if (!age) {
         read.errors << QStringLiteral("年齢は、%1歳から%2歳までで入れてください。").arg(YoungestAge).arg(OldestEnd - 1);
         return read;
     }
@@ -85,9 +84,15 @@ ReadIncome Read(const IncomeTexts& texts)
 
 } // namespace
 
+std::optional<int> ReadAge(const QString& text)
+{
+    const std::optional<int> age = ParseCount(text, OldestEnd - 1);
+    return age && *age >= YoungestAge ? age : std::nullopt;
+}
+
 int DefaultBurdenRate(qint64 countedIncome)
 {
-    return countedIncome < BandIncome ? 30'000 : 35'000;
+    return countedIncome < kBurdenBandIncome ? 30'000 : 35'000;
 }
 
 int DefaultTermYears(int age)

@@ -39,6 +39,12 @@ struct IncomeLimit {
     QString zeroReason;        // why the loan is 0, where it is
 };
 
+// Below this counted income a lender takes 30 %, from it 35 %: 400万円.
+inline constexpr qint64 kBurdenBandIncome = 4'000'000;
+
+// The applicant's age as typed, 18 to 79; none for anything else.
+std::optional<int> ReadAge(const QString& text);
+
 // The 返済負担率 a lender takes by default: 30 % below 400万円 of counted
 // income, 35 % from there.
 int DefaultBurdenRate(qint64 countedIncome);

@@ -7,10 +7,8 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 BudgetPage::BudgetPage(QWidget* parent) : QWidget(parent)
 {
@@ -42,14 +40,8 @@ BudgetPage::BudgetPage(QWidget* parent) : QWidget(parent)
     AddRow(*resultForm, QStringLiteral("返済額（月）"), monthlyPayment_);
     AddRow(*resultForm, QStringLiteral("ボーナス返済額"), bonusPayment_);
 
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(inputs, 1);
-    groups->addWidget(results, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(groups);
     notice_ = CreateNotice();
-    layout->addWidget(notice_);
-    layout->addStretch(1);
+    LayOutPage(*this, inputs, results, notice_);
     Recalculate();
 }
 

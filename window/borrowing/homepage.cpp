@@ -8,10 +8,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 HomePage::HomePage(QWidget* parent) : QWidget(parent)
 {
@@ -31,9 +29,7 @@ HomePage::HomePage(QWidget* parent) : QWidget(parent)
     AddRow(*inputForm, QStringLiteral("物件価格"), WithUnit(price_, QStringLiteral("円")));
     AddRow(*inputForm, QStringLiteral("頭金"), WithUnit(downPayment_, QStringLiteral("円")));
     AddRow(*inputForm, QStringLiteral("諸費用"), WithUnit(costs_, QStringLiteral("円、または「5%」のように割合で")));
-    auto* note = new QLabel(QStringLiteral("諸費用が空欄なら、物件価格の7%（中古）か4%（新築）です。"));
-    note->setWordWrap(true);
-    inputForm->addRow(QString(), note);
+    inputForm->addRow(QString(), SmallNote(QStringLiteral("諸費用が空欄なら、物件価格の7%（中古）か4%（新築）です。")));
     for (QLineEdit* field : {price_, downPayment_, costs_})
         connect(field, &QLineEdit::textChanged, this, &HomePage::Recalculate);
     connect(kind_, &QComboBox::currentIndexChanged, this, &HomePage::Recalculate);
@@ -54,14 +50,8 @@ HomePage::HomePage(QWidget* parent) : QWidget(parent)
     AddRow(*resultForm, QStringLiteral("年収からの借入可能額と比べて"), againstIncome_);
     AddRow(*resultForm, QStringLiteral("毎月の返済額からの借入可能額と比べて"), againstBudget_);
 
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(inputs, 1);
-    groups->addWidget(results, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(groups);
     notice_ = CreateNotice(QStringLiteral("homeNotice"));
-    layout->addWidget(notice_);
-    layout->addStretch(1);
+    LayOutPage(*this, inputs, results, notice_);
     Recalculate();
 }
 
@@ -101,7 +91,7 @@ void HomePage::Recalculate()
                                      ? QStringLiteral("（物件価格の%1）").arg(PercentText(*need->costsPercent))
                                      : QString()));
         needed_->setText(InManAndYen(need->loan));
-        loanToValue_->setText(QStringLiteral("%1.%2%").arg(need->loanToValue / 10).arg(need->loanToValue % 10));
+        loanToValue_->setText(TenthsPercentText(need->loanToValue));
     }
     ShowAgainst();
     emit changed();

@@ -9,32 +9,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
-
-// Tenths of a percent: "23.4%".
-QString TenthsText(qint64 tenths)
-{
-    return QStringLiteral("%1.%2%").arg(tenths / 10).arg(tenths % 10);
-}
 
 QString TermText(int months)
 {
     return QStringLiteral("%1年%2ヶ月").arg(months / 12).arg(months % 12);
-}
-
-QLabel* SmallNote(const QString& text)
-{
-    auto* note = new QLabel(text);
-    note->setWordWrap(true);
-    QFont font = note->font();
-    font.setPointSizeF(font.pointSizeF() * 0.9);
-    note->setFont(font);
-    return note;
 }
 
 } // namespace
@@ -45,14 +27,8 @@ IncomePage::IncomePage(QWidget* parent) : QWidget(parent)
     inputs->setLayout(CreateInputs());
     auto* results = new QGroupBox(QStringLiteral("借りられる額"));
     results->setLayout(CreateResults());
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(inputs, 1);
-    groups->addWidget(results, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(groups);
     notice_ = CreateNotice(QStringLiteral("incomeNotice"));
-    layout->addWidget(notice_);
-    layout->addStretch(1);
+    LayOutPage(*this, inputs, results, notice_);
     Recalculate();
 }
 
@@ -159,8 +135,8 @@ void IncomePage::Recalculate()
 {
     const IncomeTexts texts = Texts();
     partnerIncome_->setEnabled(texts.sharing != QStringLiteral("none"));
-    const std::optional<int> age = ParseCount(texts.age, 79);
-    years_->setPlaceholderText(age && *age >= 18 ? QString::number(DefaultTermYears(*age)) : QString());
+    const std::optional<int> age = ReadAge(texts.age);
+    years_->setPlaceholderText(age ? QString::number(DefaultTermYears(*age)) : QString());
     paidLabel_->setText(QStringLiteral("年利 %1％（フォーム）での毎月の返済額").arg(paidRate_.trimmed()));
     paid_->setAccessibleName(paidLabel_->text());
 
@@ -186,8 +162,8 @@ void IncomePage::ShowLimit(const IncomeLimit& limit)
     countedIncome_->setText(Yen(double(limit.countedIncome)));
     burden_->setText(PercentText(limit.burdenRate)
                      + (limit.burdenRateByIncome
-                            ? (limit.countedIncome < 4'000'000 ? QStringLiteral("（年収400万円未満の目安）")
-                                                               : QStringLiteral("（年収400万円以上の目安）"))
+                            ? (limit.countedIncome < kBurdenBandIncome ? QStringLiteral("（年収400万円未満の目安）")
+                                                                       : QStringLiteral("（年収400万円以上の目安）"))
                             : QString()));
     annualCap_->setText(Yen(double(limit.annualCap)));
     monthlyCap_->setText(Yen(double(limit.monthlyCap)));
@@ -208,5 +184,5 @@ void IncomePage::ShowPaid(const IncomeLimit& limit)
         return;
     }
     paid_->setText(Yen(*paid));
-    paidBurden_->setText(TenthsText(BurdenOf(*paid, limit.otherLoans, limit.countedIncome)));
+    paidBurden_->setText(TenthsPercentText(BurdenOf(*paid, limit.otherLoans, limit.countedIncome)));
 }

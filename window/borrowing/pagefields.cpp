@@ -5,8 +5,11 @@
 #include "yen.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 QLineEdit* InputField(const QString& name, const QString& accessibleName)
 {
@@ -46,4 +49,30 @@ void AddRow(QFormLayout& form, const QString& label, QWidget* field)
     auto* text = new QLabel(label);
     text->setBuddy(field);
     form.addRow(text, field);
+}
+
+QLabel* SmallNote(const QString& text)
+{
+    auto* note = new QLabel(text);
+    note->setWordWrap(true);
+    QFont font = note->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    note->setFont(font);
+    return note;
+}
+
+QString TenthsPercentText(qint64 tenths)
+{
+    return QStringLiteral("%1.%2%").arg(tenths / 10).arg(tenths % 10);
+}
+
+void LayOutPage(QWidget& page, QGroupBox* inputs, QGroupBox* results, QLabel* notice)
+{
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(inputs, 1);
+    groups->addWidget(results, 1);
+    auto* layout = new QVBoxLayout(&page);
+    layout->addLayout(groups);
+    layout->addWidget(notice);
+    layout->addStretch(1);
 }

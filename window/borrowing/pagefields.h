@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 class QFormLayout;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -24,3 +26,12 @@ QString InManAndYen(qint64 yen);
 
 // A labelled row whose label names the field for a screen reader too.
 void AddRow(QFormLayout& form, const QString& label, QWidget* field);
+
+// A line of words under a field that says what it takes, a little smaller.
+QLabel* SmallNote(const QString& text);
+
+// Tenths of a percent: 928 is "92.8%".
+QString TenthsPercentText(qint64 tenths);
+
+// A way's page: its inputs beside its results, its notice under them.
+void LayOutPage(QWidget& page, QGroupBox* inputs, QGroupBox* results, QLabel* notice);

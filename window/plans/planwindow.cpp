@@ -1,12 +1,12 @@
 #include "planwindow.h"
 
+#include "guide.h"
 #include "helpsections.h"
 #include "palette.h"
 #include "paper.h"
 #include "planchart.h"
 #include "plancsv.h"
 #include "planinputs.h"
-#include "planmethod.h"
 #include "planprintout.h"
 #include "planresults.h"
 #include "planschedule.h"
@@ -462,7 +462,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         auto* text = new QTextBrowser;
         text->setObjectName(QStringLiteral("text"));
-        text->setMarkdown(PlanMethodText());
+        text->setMarkdown(ChapterMarkdown(QStringLiteral("plan-method.md")));
         SetHelpHeading(HelpSection::PlanMethod);
         layout->addWidget(text);
         auto* buttons = new QHBoxLayout;
