@@ -76,6 +76,13 @@ struct PlannedRepayment {
     bool operator==(const PlannedRepayment&) const = default;
 };
 
+// How 元利均等 pays back the interest an instalment could not cover
+// (未払利息, under the 5年ルール and 125%ルール).
+enum class UnpaidInterest {
+    FromNextPayments, // 次の返済から先に払う: each payment pays it first
+    AtLastPayment,    // 最終回にまとめて払う: carried whole to the part's last payment
+};
+
 struct PlanCosts {
     // 事務手数料: a percentage of the loan (thousandths of a percent), or yen.
     bool feeAsPercent = true;
@@ -96,6 +103,7 @@ struct Plan {
     QDate firstPayment;
     RepaymentMethod method = RepaymentMethod::EqualInstalments;
     PlanRates rates;
+    UnpaidInterest unpaidInterest = UnpaidInterest::FromNextPayments;
     QList<PlannedRepayment> repayments;
     PlanCosts costs;
     bool operator==(const Plan&) const = default;

@@ -19,11 +19,12 @@ bool IsYear(int year)
     return year >= 1 && year <= 50;
 }
 
+// Payment n falls n − 1 months after the first, whatever its day.
 int BonusPayments(const Plan& plan)
 {
     int count = 0;
     for (int n = 1; n <= plan.Payments(); ++n)
-        count += plan.InBonusMonth(plan.firstPayment.addMonths(n - 1).month());
+        count += plan.InBonusMonth((plan.firstPayment.month() + n - 2) % 12 + 1);
     return count;
 }
 

@@ -5,6 +5,8 @@
 
 #include "wideinteger.h"
 
+#include <QCalendar>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -17,16 +19,18 @@ constexpr qint64 kMonthsRateDivisor = 1'200'000;
 // A bonus part's instalment is worked out at half a year's rate a payment.
 constexpr qint64 kHalfYearRateDivisor = 200'000;
 
-// How each listed repayment is taken in a run.
-enum class Use { Skip, Shorten, Lower };
+// How a repayment is taken where it falls.
+enum class Use { Shorten, Lower };
 
+// One repayment where it falls: after payment `after`, the `listed`-th
+// line of the plan. A recurring line falls several times.
 struct Occurrence {
     int after = 0;
     qsizetype listed = 0;
 };
 
-// The payments after which each repayment falls, in order of payment and,
-// after one payment, in the order listed.
+// Every repayment in schedule order: by the payment it follows and, after
+// one payment, in the order listed.
 std::vector<Occurrence> Occurrences(const Plan& plan)
 {
     const int payments = plan.Payments();
@@ -51,24 +55,37 @@ std::vector<Occurrence> Occurrences(const Plan& plan)
     return all;
 }
 
-// The payments' dates and which of them are bonus payments, the same for
-// every run of a plan.
+// The payments' dates, rates and which of them are bonus payments, the
+// same for every run of a plan.
 struct Calendar {
     explicit Calendar(const Plan& plan)
     {
         const int payments = plan.Payments();
         dates.resize(payments + 1);
+        rates.resize(payments + 1);
         isBonus.assign(payments + 1, false);
         bonusBefore.assign(payments + 2, 0);
+        // Month by month from the first payment, on its day or the month's
+        // last (QDate::addMonths's rule, without its round trip).
+        const QCalendar gregorian;
+        const int day = plan.firstPayment.day();
+        int year = plan.firstPayment.year();
+        int month = plan.firstPayment.month();
         for (int n = 1; n <= payments; ++n) {
-            dates[n] = plan.firstPayment.addMonths(n - 1);
-            isBonus[n] = plan.bonusPart > 0 && plan.InBonusMonth(dates[n].month());
+            dates[n] = QDate(year, month, std::min(day, gregorian.daysInMonth(month, year)));
+            rates[n] = RateAt(plan.rates, n);
+            isBonus[n] = plan.bonusPart > 0 && plan.InBonusMonth(month);
             bonusBefore[n + 1] = bonusBefore[n] + (isBonus[n] ? 1 : 0);
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
         }
     }
 
     std::vector<QDate> dates;
-    std::vector<bool> isBonus;
+    std::vector<int> rates;
+    std::vector<char> isBonus;
     std::vector<int> bonusBefore; // bonus payments before payment n
 };
 
@@ -96,41 +113,97 @@ struct Paid {
     bool last = false;
 };
 
+// What the run that is shown keeps: its lines, and the figures read off
+// them as they are paid. The runs that only try a decision keep none.
+struct Record {
+    std::vector<PlanRow> rows;
+    qint64 firstMonthly = 0;
+    qint64 firstBonus = 0;
+    qint64 largestMonthly = 0;
+    int largestFirstPaid = 0;
+    // The monthly part's last payment, for a plan that has no other.
+    qint64 monthlyLast = 0;
+    int monthlyLastPaid = 0;
+    qint64 monthlyRegular = 0;
+    qint64 lastRegular = 0;
+    std::optional<qsizetype> lastPaidRow;
+};
+
+// The loan paid payment by payment, with repayments put in between. A copy
+// of it goes on on its own, so that a decision can be tried on the plan as
+// it stands.
 class PlanLoop {
 public:
-    PlanLoop(const Plan& plan, const Calendar& calendar, const std::vector<Occurrence>& occurrences,
-             const std::vector<Use>& uses)
-        : plan_(plan), occurrences_(occurrences), uses_(uses), payments_(plan.Payments()),
-          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments), fiveYearRule_(FollowsFiveYearRule(plan)),
-          dates_(calendar.dates), isBonus_(calendar.isBonus), bonusBefore_(calendar.bonusBefore)
+    PlanLoop(const Plan& plan, const Calendar& calendar, Record* record)
+        : plan_(plan), calendar_(calendar), record_(record), payments_(plan.Payments()),
+          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments),
+          fiveYearRule_(FollowsFiveYearRule(plan)),
+          unpaidToTheLast_(plan.unpaidInterest == UnpaidInterest::AtLastPayment)
     {
-        rates_.resize(payments_ + 1);
-        for (int n = 1; n <= payments_; ++n)
-            rates_[n] = RateAt(plan.rates, n);
         monthly_.balance = plan.loan - plan.bonusPart;
         monthly_.end = payments_;
         bonus_.bonus = true;
         bonus_.balance = plan.bonusPart;
         for (int n = payments_; n >= 1 && bonus_.balance > 0; --n)
-            if (isBonus_[n]) {
+            if (calendar_.isBonus[n]) {
                 bonus_.end = n;
                 break;
             }
-        notes_.resize(plan.repayments.size());
+        StartInstalments();
     }
 
-    PlanOutcome Run()
+    bool Done() const { return monthly_.Done() && bonus_.Done(); }
+    int PaidThrough() const { return paid_; }
+
+    // Pays each payment up to payment `n`, or until the loan is repaid.
+    void PayThrough(int n)
     {
-        StartInstalments();
-        std::size_t next = 0;
-        for (int n = 1; n <= payments_ && !(monthly_.Done() && bonus_.Done()); ++n) {
-            Pay(n);
-            for (; next < occurrences_.size() && occurrences_[next].after <= n; ++next)
-                Repay(occurrences_[next], n);
+        for (const int to = std::min(n, payments_); paid_ < to && !Done();)
+            Pay(++paid_);
+    }
+
+    // The listed repayment, after the last payment paid.
+    void Repay(qsizetype listed, Use use)
+    {
+        const int n = paid_;
+        const qint64 owed = monthly_.balance + monthly_.unpaid + bonus_.balance + bonus_.unpaid;
+        qint64 left = std::min(plan_.repayments[listed].amount, owed);
+        PlanRow row{n, calendar_.dates[n], calendar_.rates[n]};
+        row.repayment = true;
+        row.payment = left;
+        // 未払利息 first, whichever way the payments pay it.
+        for (Part* part : {&monthly_, &bonus_}) {
+            const qint64 toUnpaid = std::min(part->unpaid, left);
+            part->unpaid -= toUnpaid;
+            left -= toUnpaid;
+            row.interest += toUnpaid;
         }
-        for (; next < occurrences_.size(); ++next)
-            Drop(occurrences_[next]);
-        return Outcome();
+        row.principal = left;
+        const qint64 balances = monthly_.balance + bonus_.balance;
+        const qint64 bonusShare = left == 0 ? 0 : qint64(WideInteger(left) * bonus_.balance / balances);
+        bonus_.balance -= bonusShare;
+        monthly_.balance -= left - bonusShare;
+        row.unpaid = monthly_.unpaid + bonus_.unpaid;
+        row.balance = monthly_.balance + bonus_.balance;
+        Keep(row);
+        for (Part* part : {&monthly_, &bonus_})
+            if (!part->Done())
+                use == Use::Lower ? Lower(*part, n) : Shorten(*part, n);
+    }
+
+    // A copy that keeps no lines, to try a decision on.
+    PlanLoop Trial() const
+    {
+        PlanLoop trial = *this;
+        trial.record_ = nullptr;
+        return trial;
+    }
+
+    // 総返済額 once every payment is paid, with no further repayment.
+    qint64 TotalToTheEnd()
+    {
+        PayThrough(payments_);
+        return total_;
     }
 
 private:
@@ -141,13 +214,13 @@ private:
     {
         if (part.end < from)
             return 0;
-        return part.bonus ? bonusBefore_[part.end + 1] - bonusBefore_[from] : part.end - from + 1;
+        return part.bonus ? calendar_.bonusBefore[part.end + 1] - calendar_.bonusBefore[from] : part.end - from + 1;
     }
 
     // The months of interest the bonus part owes at payment `n`: since its
     // last payment, or since the loan began (a month before payment 1), at
     // most six.
-    int BonusMonths(int n, int lastPaid) const { return lastPaid == 0 ? std::min(6, n) : n - lastPaid; }
+    static int BonusMonths(int n, int lastPaid) { return lastPaid == 0 ? std::min(6, n) : n - lastPaid; }
 
     qint64 InterestAt(const Part& part, int n, int rate) const
     {
@@ -160,9 +233,34 @@ private:
         return TruncatedInstalment(part.balance, rate, Divisor(part), PaymentsLeft(part, from));
     }
 
+    // What a 元利均等 instalment must cover to be the part's last payment:
+    // the balance and the interest, and 未払利息 unless it waits for the
+    // last payment anyway.
+    qint64 Settles(const Part& part, qint64 interest) const
+    {
+        return part.balance + interest + (unpaidToTheLast_ ? 0 : part.unpaid);
+    }
+
+    bool IsLast(const Part& part, qint64 interest) const
+    {
+        return equalInstalments_ ? part.instalment >= Settles(part, interest) : part.instalment >= part.balance;
+    }
+
+    // A 元利均等 instalment that is not the last: 未払利息 first (unless it
+    // waits for the last payment), then the interest, the rest principal;
+    // the interest it cannot cover is carried. Returns the interest paid.
+    qint64 PayInstalment(Part& part, qint64 interest) const
+    {
+        const qint64 toUnpaid = unpaidToTheLast_ ? 0 : std::min(part.unpaid, part.instalment);
+        const qint64 toInterest = std::min(interest, part.instalment - toUnpaid);
+        part.unpaid += interest - toInterest - toUnpaid;
+        part.balance -= part.instalment - toUnpaid - toInterest;
+        return toUnpaid + toInterest;
+    }
+
     void StartInstalments()
     {
-        const int rate = rates_[1];
+        const int rate = calendar_.rates[std::min(1, payments_)];
         for (Part* part : {&monthly_, &bonus_}) {
             part->workedRate = rate;
             if (equalInstalments_)
@@ -198,26 +296,19 @@ private:
         }
     }
 
-    Paid PayPart(Part& part, int n, int rate, bool settle)
+    Paid PayPart(Part& part, int n, int rate, bool settle) const
     {
         const qint64 interest = InterestAt(part, n, rate);
-        const qint64 owed = part.balance + interest + part.unpaid;
         Paid paid;
         paid.regular = equalInstalments_ ? part.instalment : part.instalment + interest;
-        const bool last =
-            settle || n >= part.end || (equalInstalments_ ? part.instalment >= owed : part.instalment >= part.balance);
-        if (last) {
-            paid = {owed, part.balance, interest + part.unpaid, paid.regular, true};
+        if (settle || n >= part.end || IsLast(part, interest)) {
+            paid = {part.balance + interest + part.unpaid, part.balance, interest + part.unpaid, paid.regular, true};
             part.balance = 0;
             part.unpaid = 0;
         } else if (equalInstalments_) {
-            const qint64 toUnpaid = std::min(part.unpaid, part.instalment);
-            const qint64 toInterest = std::min(interest, part.instalment - toUnpaid);
             paid.payment = part.instalment;
-            paid.interest = toUnpaid + toInterest;
+            paid.interest = PayInstalment(part, interest);
             paid.principal = part.instalment - paid.interest;
-            part.unpaid += interest - toInterest - toUnpaid;
-            part.balance -= paid.principal;
         } else {
             paid.payment = part.instalment + interest;
             paid.principal = part.instalment;
@@ -230,36 +321,29 @@ private:
 
     void Pay(int n)
     {
-        const int rate = rates_[n];
+        const int rate = calendar_.rates[n];
         Review(n, rate);
-        PlanRow row{n, dates_[n], rate};
+        if (!record_)
+            return Tally(n, rate);
+        PlanRow row{n, calendar_.dates[n], rate};
         auto add = [&row](const Paid& paid) {
             row.payment += paid.payment;
             row.principal += paid.principal;
             row.interest += paid.interest;
         };
         qint64 regular = 0;
-        if (isBonus_[n] && !bonus_.Done()) {
-            const Paid paid = PayPart(bonus_, n, rate, false);
-            add(paid);
-            regular += paid.regular;
+        std::optional<Paid> bonusPaid;
+        if (calendar_.isBonus[n] && !bonus_.Done()) {
+            bonusPaid = PayPart(bonus_, n, rate, false);
+            add(*bonusPaid);
+            regular += bonusPaid->regular;
             row.bonus = true;
-            if (firstBonus_ == 0)
-                firstBonus_ = paid.payment;
         }
-        bool monthlyEnds = false;
+        std::optional<Paid> monthlyPaid;
         if (!monthly_.Done()) {
-            const Paid paid = PayPart(monthly_, n, rate, false);
-            add(paid);
-            regular += paid.regular;
-            monthlyEnds = paid.last;
-            if (n == 1)
-                firstMonthly_ = paid.payment;
-            if (!paid.last && paid.payment > largestMonthly_) {
-                largestMonthly_ = paid.payment;
-                largestFirstPaid_ = n;
-            }
-            monthlyRegular_ = paid.regular;
+            monthlyPaid = PayPart(monthly_, n, rate, false);
+            add(*monthlyPaid);
+            regular += monthlyPaid->regular;
         }
         // The monthly part's last payment, or the first after it ended,
         // settles what the bonus part still owes.
@@ -267,49 +351,56 @@ private:
             add(PayPart(bonus_, n, rate, true));
         row.unpaid = monthly_.unpaid + bonus_.unpaid;
         row.balance = monthly_.balance + bonus_.balance;
-        rows_.push_back(row);
-        if (monthlyEnds) {
-            lastRegular_ = regular;
-            lastPaidRow_ = rows_.size() - 1;
+        Keep(row);
+        if (record_)
+            Note(row, bonusPaid, monthlyPaid, regular);
+    }
+
+    // Pay's sums alone, for a run that only tries a decision.
+    void Tally(int n, int rate)
+    {
+        if (calendar_.isBonus[n] && !bonus_.Done())
+            total_ += PayPart(bonus_, n, rate, false).payment;
+        if (!monthly_.Done())
+            total_ += PayPart(monthly_, n, rate, false).payment;
+        if (monthly_.Done() && !bonus_.Done())
+            total_ += PayPart(bonus_, n, rate, true).payment;
+    }
+
+    // The figures the shown run reads off a payment as it is made.
+    void Note(const PlanRow& row, const std::optional<Paid>& bonus, const std::optional<Paid>& monthly,
+              qint64 regular)
+    {
+        Record& record = *record_;
+        if (bonus && record.firstBonus == 0)
+            record.firstBonus = bonus->payment;
+        if (!monthly)
+            return;
+        if (row.number == 1)
+            record.firstMonthly = monthly->payment;
+        if (!monthly->last && monthly->payment > record.largestMonthly) {
+            record.largestMonthly = monthly->payment;
+            record.largestFirstPaid = row.number;
+        }
+        record.monthlyRegular = monthly->regular;
+        if (monthly->last) {
+            record.monthlyLast = monthly->payment;
+            record.monthlyLastPaid = row.number;
+            record.lastRegular = regular;
+            record.lastPaidRow = record.rows.size() - 1;
         }
     }
 
-    void Repay(const Occurrence& occurrence, int n)
+    void Keep(const PlanRow& row)
     {
-        const Use use = uses_[occurrence.listed];
-        if (use == Use::Skip)
-            return;
-        if (monthly_.Done() && bonus_.Done()) {
-            Drop(occurrence);
-            return;
-        }
-        const qint64 owed = monthly_.balance + monthly_.unpaid + bonus_.balance + bonus_.unpaid;
-        qint64 left = std::min(plan_.repayments[occurrence.listed].amount, owed);
-        PlanRow row{n, dates_[n], rates_[n]};
-        row.repayment = true;
-        row.payment = left;
-        for (Part* part : {&monthly_, &bonus_}) {
-            const qint64 toUnpaid = std::min(part->unpaid, left);
-            part->unpaid -= toUnpaid;
-            left -= toUnpaid;
-            row.interest += toUnpaid;
-        }
-        row.principal = left;
-        const qint64 balances = monthly_.balance + bonus_.balance;
-        const qint64 bonusShare = left == 0 ? 0 : qint64(WideInteger(left) * bonus_.balance / balances);
-        bonus_.balance -= bonusShare;
-        monthly_.balance -= left - bonusShare;
-        row.unpaid = monthly_.unpaid + bonus_.unpaid;
-        row.balance = monthly_.balance + bonus_.balance;
-        rows_.push_back(row);
-        for (Part* part : {&monthly_, &bonus_})
-            if (!part->Done())
-                use == Use::Lower ? Lower(*part, n) : Shorten(*part, n);
+        total_ += row.payment;
+        if (record_)
+            record_->rows.push_back(row);
     }
 
     // 返済額軽減型: the instalment over the payments left to the part's end,
     // at the rate it was last worked out at, never above the one before.
-    void Lower(Part& part, int n)
+    void Lower(Part& part, int n) const
     {
         const int left = PaymentsLeft(part, n + 1);
         if (left == 0)
@@ -319,137 +410,154 @@ private:
     }
 
     // 期間短縮型: the instalment kept, the end brought to the payment that
-    // repays the part.
-    void Shorten(Part& part, int n)
+    // repays the part at the rate of payment n + 1.
+    void Shorten(Part& part, int n) const
     {
-        const int rate = rates_[std::min(n + 1, payments_)];
+        const int rate = calendar_.rates[std::min(n + 1, payments_)];
         Part probe = part;
         for (int j = n + 1; j <= part.end; ++j) {
-            if (probe.bonus && !isBonus_[j])
+            if (probe.bonus && !calendar_.isBonus[j])
                 continue;
             const qint64 interest = equalInstalments_ ? InterestAt(probe, j, rate) : 0;
-            if (probe.instalment >= probe.balance + interest + probe.unpaid) {
+            if (IsLast(probe, interest)) {
                 part.end = j;
                 return;
             }
-            if (equalInstalments_) {
-                const qint64 toUnpaid = std::min(probe.unpaid, probe.instalment);
-                const qint64 toInterest = std::min(interest, probe.instalment - toUnpaid);
-                probe.unpaid += interest - toInterest - toUnpaid;
-                probe.balance -= probe.instalment - toUnpaid - toInterest;
-            } else {
+            if (equalInstalments_)
+                PayInstalment(probe, interest);
+            else
                 probe.balance -= probe.instalment;
-            }
             probe.lastPaid = j;
         }
     }
 
-    void Drop(const Occurrence& occurrence)
-    {
-        if (uses_[occurrence.listed] == Use::Skip || !notes_[occurrence.listed].isEmpty())
-            return;
-        notes_[occurrence.listed] = QStringLiteral("第%1回の後には返済が終わっているため、%2入れていません。")
-                                        .arg(occurrence.after)
-                                        .arg(plan_.repayments[occurrence.listed].timing == RepaymentTiming::Recurring
-                                                 ? QStringLiteral("そこからは")
-                                                 : QString());
-    }
-
-    PlanOutcome Outcome() const
-    {
-        PlanOutcome outcome;
-        outcome.rows = QList<PlanRow>(rows_.begin(), rows_.end());
-        outcome.firstMonthly = firstMonthly_;
-        outcome.firstBonus = firstBonus_;
-        outcome.largestMonthly = largestMonthly_;
-        outcome.largestFirstPaid = largestFirstPaid_;
-        if (largestFirstPaid_ > 0)
-            outcome.largestFirstPaidOn = dates_[largestFirstPaid_];
-        for (const PlanRow& row : rows_) {
-            outcome.total += row.payment;
-            outcome.interest += row.interest;
-        }
-        const PlanCosts& costs = plan_.costs;
-        const qint64 fee =
-            costs.feeAsPercent ? qint64(WideInteger(plan_.loan) * costs.feePercent / 100'000) : costs.feeYen;
-        outcome.costs = fee + costs.guarantee + costs.other;
-        outcome.allPaid = outcome.total + outcome.costs;
-        if (!rows_.empty())
-            outcome.lastPayment = rows_.back().date;
-        if (lastPaidRow_ && *lastPaidRow_ + 1 == qsizetype(rows_.size())) {
-            const qint64 lump = rows_.back().payment - lastRegular_;
-            if (lump > monthlyRegular_)
-                outcome.finalLump = lump;
-        }
-        outcome.repaymentNotes = QStringList(notes_.begin(), notes_.end());
-        return outcome;
-    }
-
     const Plan& plan_;
-    const std::vector<Occurrence>& occurrences_;
-    const std::vector<Use>& uses_;
-    const int payments_;
-    const bool equalInstalments_;
-    const bool fiveYearRule_;
-    const std::vector<QDate>& dates_;
-    const std::vector<bool>& isBonus_;
-    const std::vector<int>& bonusBefore_;
-    std::vector<int> rates_;
+    const Calendar& calendar_;
+    Record* record_;
+    int payments_;
+    bool equalInstalments_;
+    bool fiveYearRule_;
+    bool unpaidToTheLast_;
     Part monthly_;
     Part bonus_;
-    std::vector<PlanRow> rows_;
-    std::vector<QString> notes_;
-    qint64 firstMonthly_ = 0;
-    qint64 firstBonus_ = 0;
-    qint64 largestMonthly_ = 0;
-    int largestFirstPaid_ = 0;
-    qint64 monthlyRegular_ = 0;
-    qint64 lastRegular_ = 0;
-    std::optional<qsizetype> lastPaidRow_;
+    int paid_ = 0;
+    qint64 total_ = 0;
 };
 
-PlanOutcome RunWith(const Plan& plan, const Calendar& calendar, const std::vector<Occurrence>& occurrences,
-                    const std::vector<Use>& uses)
+// What each listed repayment says on its line: the payments after which a
+// 返済額軽減型 line kept the instalments, and the first payment after which
+// it fell once the loan was repaid.
+struct Notes {
+    explicit Notes(qsizetype listed) : kept(listed), dropped(listed, 0) {}
+
+    QStringList Texts(const Plan& plan) const
+    {
+        QStringList texts;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const bool recurring = plan.repayments[i].timing == RepaymentTiming::Recurring;
+            QString text;
+            if (!kept[i].isEmpty())
+                text += recurring ? QStringLiteral("%1の後は、返済額を下げると総返済額が増えるため、"
+                                                   "返済額はそのままにしました（期間短縮型と同じ）。")
+                                        .arg(PaymentsText(kept[i]))
+                                  : QStringLiteral("返済額を下げると総返済額が増えるため、"
+                                                   "返済額はそのままにしました（期間短縮型と同じ）。");
+            if (dropped[i] > 0)
+                text += QStringLiteral("第%1回の後には返済が終わっているため、%2入れていません。")
+                            .arg(dropped[i])
+                            .arg(recurring ? QStringLiteral("そこからは") : QString());
+            texts << text;
+        }
+        return texts;
+    }
+
+    // "第12回・第24回"
+    static QString PaymentsText(const QList<int>& payments)
+    {
+        QStringList each;
+        for (const int n : payments)
+            each << QStringLiteral("第%1回").arg(n);
+        return each.join(u'・');
+    }
+
+    QList<QList<int>> kept;
+    std::vector<int> dropped;
+};
+
+PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& record, const Notes& notes)
 {
-    return PlanLoop(plan, calendar, occurrences, uses).Run();
+    PlanOutcome outcome;
+    outcome.rows = QList<PlanRow>(record.rows.begin(), record.rows.end());
+    outcome.firstMonthly = record.firstMonthly;
+    outcome.firstBonus = record.firstBonus;
+    outcome.largestMonthly = record.largestMonthly;
+    outcome.largestFirstPaid = record.largestFirstPaid;
+    // A plan of one payment: that payment is the largest.
+    if (outcome.largestFirstPaid == 0 && record.monthlyLastPaid > 0) {
+        outcome.largestMonthly = record.monthlyLast;
+        outcome.largestFirstPaid = record.monthlyLastPaid;
+    }
+    if (outcome.largestFirstPaid > 0)
+        outcome.largestFirstPaidOn = calendar.dates[outcome.largestFirstPaid];
+    for (const PlanRow& row : record.rows) {
+        outcome.total += row.payment;
+        outcome.interest += row.interest;
+    }
+    const PlanCosts& costs = plan.costs;
+    const qint64 fee = costs.feeAsPercent ? qint64(WideInteger(plan.loan) * costs.feePercent / 100'000) : costs.feeYen;
+    outcome.costs = fee + costs.guarantee + costs.other;
+    outcome.allPaid = outcome.total + outcome.costs;
+    if (!record.rows.empty())
+        outcome.lastPayment = record.rows.back().date;
+    if (record.lastPaidRow && *record.lastPaidRow + 1 == qsizetype(record.rows.size())) {
+        const qint64 lump = record.rows.back().payment - record.lastRegular;
+        if (lump > record.monthlyRegular)
+            outcome.finalLump = lump;
+    }
+    outcome.repaymentNotes = notes.Texts(plan);
+    outcome.keptInstalments = notes.kept;
+    return outcome;
 }
 
 } // namespace
 
 PlanOutcome RunPlan(const Plan& plan)
 {
-    const std::vector<Occurrence> occurrences = Occurrences(plan);
     const Calendar calendar(plan);
-    const qsizetype listed = plan.repayments.size();
-    std::vector<Use> uses(listed, Use::Skip);
-    // A 返済額軽減型 repayment that would make the plan dearer than the same
-    // plan without it keeps the instalments instead, taken in the order
-    // listed.
-    // The run of the uses decided so far, where it is known.
-    std::optional<PlanOutcome> last;
-    std::vector<bool> keptInstead(listed, false);
-    for (qsizetype i = 0; i < listed; ++i) {
-        if (plan.repayments[i].effect == RepaymentEffect::ShortenTerm) {
-            uses[i] = Use::Shorten;
-            last.reset();
+    Record record;
+    PlanLoop loop(plan, calendar, &record);
+    Notes notes(plan.repayments.size());
+    // Each repayment is decided where it falls, on the plan with every one
+    // before it as decided. A 返済額軽減型 one keeps the instalments where
+    // lowering them would make 総返済額 larger than not making it at all,
+    // each side run to the end with no later repayment.
+    // That total without it, where known: the last lowering tried, taken.
+    std::optional<qint64> without;
+    for (const Occurrence& occurrence : Occurrences(plan)) {
+        loop.PayThrough(occurrence.after);
+        if (loop.Done()) {
+            if (notes.dropped[occurrence.listed] == 0)
+                notes.dropped[occurrence.listed] = occurrence.after;
             continue;
         }
-        if (!last)
-            last = RunWith(plan, calendar, occurrences, uses);
-        uses[i] = Use::Lower;
-        PlanOutcome lowered = RunWith(plan, calendar, occurrences, uses);
-        if (lowered.total > last->total) {
-            uses[i] = Use::Shorten;
-            keptInstead[i] = true;
-            last.reset();
-        } else {
-            last = std::move(lowered);
+        Use use = Use::Shorten;
+        if (plan.repayments[occurrence.listed].effect == RepaymentEffect::LowerInstalments) {
+            if (!without)
+                without = loop.Trial().TotalToTheEnd();
+            PlanLoop lowered = loop.Trial();
+            lowered.Repay(occurrence.listed, Use::Lower);
+            const qint64 total = lowered.TotalToTheEnd();
+            if (total > *without) {
+                notes.kept[occurrence.listed] << occurrence.after;
+            } else {
+                use = Use::Lower;
+                without = total;
+            }
         }
+        if (use == Use::Shorten)
+            without.reset();
+        loop.Repay(occurrence.listed, use);
     }
-    PlanOutcome outcome = last ? std::move(*last) : RunWith(plan, calendar, occurrences, uses);
-    for (qsizetype i = 0; i < listed; ++i)
-        if (keptInstead[i] && outcome.repaymentNotes[i].isEmpty())
-            outcome.repaymentNotes[i] = QStringLiteral(
-                "返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。");
-    return outcome;
+    loop.PayThrough(plan.Payments());
+    return OutcomeOf(plan, calendar, record, notes);
 }

@@ -63,8 +63,8 @@ public:
     QList<RateFrom> Table(const QString& text, const QString& field)
     {
         static const QRegularExpression entry(QStringLiteral("(\\d+)年目(?:から)?[:：]?(\\d*\\.?\\d*)%?"));
-        const QString plain =
-            text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));
+        static const QRegularExpression space(QStringLiteral("\\s"));
+        const QString plain = text.normalized(QString::NormalizationForm_KC).remove(space);
         QList<RateFrom> table;
         qsizetype at = 0;
         for (const QRegularExpressionMatch& match : entry.globalMatch(plain)) {

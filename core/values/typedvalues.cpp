@@ -10,8 +10,9 @@ namespace {
 // spaces gone.
 QString Plain(const QString& text)
 {
+    static const QRegularExpression space(QStringLiteral("\\s"));
     QString plain = text.normalized(QString::NormalizationForm_KC);
-    plain.remove(QRegularExpression(QStringLiteral("\\s")));
+    plain.remove(space);
     return plain;
 }
 

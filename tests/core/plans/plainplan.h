@@ -66,9 +66,11 @@ struct Run {
     Run(const Plan& p, std::vector<int> u) : plan(p), uses(std::move(u)) {}
 
     const Plan& plan;
-    std::vector<int> uses; // per listed repayment: 0 skip, 1 shorten, 2 lower
+    std::vector<int> uses; // per repayment in Times()'s order: 0 skip, 1 shorten, 2 lower
     int N = plan.Payments();
     bool level = plan.method == RepaymentMethod::EqualInstalments;
+    // 最終回にまとめて払う: no payment but the last pays 未払利息.
+    bool carry = plan.unpaidInterest == UnpaidInterest::AtLastPayment;
     bool rule = level && plan.rates.type == RateType::Variable && plan.rates.fiveYearRule;
     Side m{false, plan.loan - plan.bonusPart};
     Side b{true, plan.bonusPart};
@@ -93,6 +95,25 @@ struct Run {
         return s.balance * rate * months / 1200000;
     }
     bool Done(const Side& s) const { return s.balance == 0 && s.unpaid == 0; }
+    // Whether the instalment ends the side: it covers what is owed, 未払利息
+    // aside where that waits for the last payment.
+    bool Covers(const Side& s, long long interest) const
+    {
+        return level ? s.instalment >= s.balance + interest + (carry ? 0 : s.unpaid) : s.instalment >= s.balance;
+    }
+    // Pays an instalment that does not end the side; returns the interest paid.
+    long long PayLevel(Side& s, long long interest) const
+    {
+        long long pay = s.instalment;
+        long long toUnpaid = carry ? 0 : std::min(s.unpaid, pay);
+        s.unpaid -= toUnpaid;
+        pay -= toUnpaid;
+        long long toInterest = std::min(interest, pay);
+        s.unpaid += interest - toInterest;
+        pay -= toInterest;
+        s.balance -= pay;
+        return toUnpaid + toInterest;
+    }
 
     // Pays one side at payment n: returns {payment, principal, interest}.
     std::vector<long long> Pay(Side& s, int n, int rate, bool all, long long& regular, bool& ended)
@@ -100,22 +121,15 @@ struct Run {
         long long interest = Interest(s, n, rate);
         long long owed = s.balance + interest + s.unpaid;
         regular = level ? s.instalment : s.instalment + interest;
-        ended = all || n >= s.end || (level ? s.instalment >= owed : s.instalment >= s.balance);
+        ended = all || n >= s.end || Covers(s, interest);
         std::vector<long long> paid;
         if (ended) {
             paid = {owed, s.balance, interest + s.unpaid};
             s.balance = 0;
             s.unpaid = 0;
         } else if (level) {
-            long long pay = s.instalment;
-            long long toUnpaid = std::min(s.unpaid, pay);
-            s.unpaid -= toUnpaid;
-            pay -= toUnpaid;
-            long long toInterest = std::min(interest, pay);
-            s.unpaid += interest - toInterest;
-            pay -= toInterest;
-            s.balance -= pay;
-            paid = {s.instalment, pay, toUnpaid + toInterest};
+            long long interestPaid = PayLevel(s, interest);
+            paid = {s.instalment, s.instalment - interestPaid, interestPaid};
         } else {
             s.balance -= s.instalment;
             paid = {s.instalment + interest, s.instalment, interest};
@@ -165,26 +179,18 @@ struct Run {
             if (!Pays(s, n))
                 continue;
             long long interest = level ? Interest(s, n, rate) : 0;
-            if (s.instalment >= s.balance + interest + s.unpaid)
+            if (Covers(s, interest))
                 return n;
-            if (level) {
-                // Pay at this rate without ending.
-                long long pay = s.instalment;
-                long long toUnpaid = std::min(s.unpaid, pay);
-                s.unpaid -= toUnpaid;
-                pay -= toUnpaid;
-                long long toInterest = std::min(interest, pay);
-                s.unpaid += interest - toInterest;
-                s.balance -= pay - toInterest;
-            } else {
+            if (level)
+                PayLevel(s, interest); // at this rate, without ending
+            else
                 s.balance -= s.instalment;
-            }
             s.last = n;
         }
         return s.end;
     }
 
-    void Repay(int listed, int k)
+    void Repay(int listed, int use, int k)
     {
         const PlannedRepayment& r = plan.repayments[listed];
         long long owed = m.balance + m.unpaid + b.balance + b.unpaid;
@@ -207,7 +213,7 @@ struct Run {
         for (Side* s : {&m, &b}) {
             if (Done(*s))
                 continue;
-            if (uses[listed] == 1) {
+            if (use == 1) {
                 s->end = EndOf(*s, k);
             } else if (int left = Left(*s, k + 1); left > 0) {
                 long long lower = level ? Pmt(s->balance, PerPayment(*s, s->worked), left) : s->balance / left;
@@ -244,9 +250,10 @@ struct Run {
         notes = QStringList(plan.repayments.size(), QString());
         Start();
         auto times = Times();
+        uses.resize(times.size(), 0);
         PlanOutcome out;
-        long long lastRegular = 0, monthlyRegular = 0;
-        int monthlyEndRow = -1;
+        long long lastRegular = 0, monthlyRegular = 0, monthlyLast = 0;
+        int monthlyEndRow = -1, monthlyLastAt = 0;
         for (int n = 1; n <= N; ++n) {
             if (Done(m) && Done(b))
                 break;
@@ -276,6 +283,10 @@ struct Run {
                     out.largestFirstPaid = n;
                     out.largestFirstPaidOn = row.date;
                 }
+                if (monthlyEnded) {
+                    monthlyLast = paid[0];
+                    monthlyLastAt = n;
+                }
             }
             if (Done(m) && !Done(b)) {
                 auto paid = Pay(b, n, rate, true, partRegular, ended);
@@ -288,19 +299,24 @@ struct Run {
                 lastRegular = regular;
                 monthlyEndRow = (int)rows.size() - 1;
             }
-            for (auto [k, listed] : times)
-                if (k == n && uses[listed] != 0) {
+            for (size_t t = 0; t < times.size(); ++t)
+                if (times[t].first == n && uses[t] != 0) {
                     if (Done(m) && Done(b)) {
-                        if (notes[listed].isEmpty())
-                            notes[listed] = QStringLiteral("dropped %1").arg(k);
+                        if (notes[times[t].second].isEmpty())
+                            notes[times[t].second] = QStringLiteral("dropped %1").arg(n);
                     } else {
-                        Repay(listed, k);
+                        Repay(times[t].second, uses[t], n);
                     }
                 }
         }
-        for (auto [k, listed] : times)
-            if (k > rows.back().number && uses[listed] != 0 && notes[listed].isEmpty())
-                notes[listed] = QStringLiteral("dropped %1").arg(k);
+        for (size_t t = 0; t < times.size(); ++t)
+            if (times[t].first > rows.back().number && uses[t] != 0 && notes[times[t].second].isEmpty())
+                notes[times[t].second] = QStringLiteral("dropped %1").arg(times[t].first);
+        if (out.largestFirstPaid == 0 && monthlyLastAt > 0) {
+            out.largestMonthly = monthlyLast;
+            out.largestFirstPaid = monthlyLastAt;
+            out.largestFirstPaidOn = plan.firstPayment.addMonths(monthlyLastAt - 1);
+        }
         out.rows = QList<PlanRow>(rows.begin(), rows.end());
         for (const PlanRow& row : rows) {
             out.total += row.payment;
@@ -317,28 +333,34 @@ struct Run {
     }
 };
 
-// The whole plan: a 返済額軽減型 repayment that would make the plan dearer
-// than the plan without it is taken as 期間短縮型.
+// The whole plan: each repayment in schedule order, decided there with
+// every one before it as decided. A 返済額軽減型 one is taken as 期間短縮型
+// where lowering costs more than not making it, both run to the end with
+// no later repayment.
 inline PlanOutcome Outcome(const Plan& plan)
 {
-    std::vector<int> uses(plan.repayments.size(), 0);
-    std::vector<bool> kept(uses.size(), false);
-    for (size_t i = 0; i < uses.size(); ++i) {
-        if (plan.repayments[i].effect == RepaymentEffect::ShortenTerm) {
-            uses[i] = 1;
+    const auto times = Run(plan, {}).Times();
+    std::vector<int> uses(times.size(), 0);
+    QList<QList<int>> kept(plan.repayments.size());
+    for (size_t t = 0; t < times.size(); ++t) {
+        if (plan.repayments[times[t].second].effect == RepaymentEffect::ShortenTerm) {
+            uses[t] = 1;
             continue;
         }
         long long without = Run(plan, uses).Go().total;
-        uses[i] = 2;
-        if (Run(plan, uses).Go().total > without) {
-            uses[i] = 1;
-            kept[i] = true;
+        uses[t] = 2;
+        long long lowered = Run(plan, uses).Go().total;
+        // A repayment after the loan has ended is dropped either way.
+        if (lowered > without) {
+            uses[t] = 1;
+            kept[times[t].second] << times[t].first;
         }
     }
     PlanOutcome out = Run(plan, uses).Go();
-    for (size_t i = 0; i < uses.size(); ++i)
-        if (kept[i] && out.repaymentNotes[i].isEmpty())
-            out.repaymentNotes[i] = QStringLiteral("kept");
+    out.keptInstalments = kept;
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        if (!kept[i].isEmpty())
+            out.repaymentNotes[i] += QStringLiteral(" kept");
     return out;
 }
 

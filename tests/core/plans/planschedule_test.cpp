@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace {
@@ -34,6 +36,17 @@ PlannedRepayment After(int k, qint64 amount, RepaymentEffect effect)
 {
     PlannedRepayment r;
     r.afterPayment = k;
+    r.amount = amount;
+    r.effect = effect;
+    return r;
+}
+
+PlannedRepayment InMonth(int year, int month, qint64 amount, RepaymentEffect effect)
+{
+    PlannedRepayment r;
+    r.timing = RepaymentTiming::InMonth;
+    r.year = year;
+    r.month = month;
     r.amount = amount;
     r.effect = effect;
     return r;
@@ -75,6 +88,7 @@ void ExpectAsPlain(const Plan& plan, const std::string& name)
     for (qsizetype i = 0; i < outcome.repaymentNotes.size(); ++i)
         EXPECT_EQ(outcome.repaymentNotes[i].isEmpty(), expected.repaymentNotes[i].isEmpty())
             << name << ", repayment " << i + 1;
+    EXPECT_EQ(outcome.keptInstalments, expected.keptInstalments) << name;
 }
 
 // What every schedule keeps: each line is its principal and interest, the
@@ -297,13 +311,19 @@ Plan RandomPlan(std::mt19937& random)
     for (int i = pick(0, 3); i > 0; --i)
         plan.rates.table.push_back({pick(1, 40), pick(0, 15000)});
     plan.rates.fiveYearRule = pick(0, 4) != 0;
+    plan.unpaidInterest = UnpaidInterest(pick(0, 1));
     const int payments = plan.Payments();
-    for (int i = pick(0, 3); i > 0 && payments > 1; --i) {
+    for (int i = pick(0, 4); i > 0 && payments > 1; --i) {
         PlannedRepayment r;
         r.effect = RepaymentEffect(pick(0, 1));
-        r.amount = pick(0, 5) == 0 ? kLargestPlanAmount : qint64(pick(1, 1000)) * 10'000;
-        if (pick(0, 1)) {
+        r.amount = pick(0, 7) == 0 ? kLargestPlanAmount : qint64(pick(1, 1000)) * pick(1, 10'000);
+        if (const int timing = pick(0, 2); timing == 0) {
             r.afterPayment = pick(1, payments - 1);
+        } else if (timing == 1) {
+            const QDate month = plan.firstPayment.addMonths(pick(0, payments - 2));
+            r.timing = RepaymentTiming::InMonth;
+            r.year = month.year();
+            r.month = month.month();
         } else {
             r.timing = RepaymentTiming::Recurring;
             r.everyYears = pick(1, 5);
@@ -369,6 +389,254 @@ TEST(PlanSchedule, ADearerLoweringKeepsTheInstalmentsAndSaysSo)
     Plan shortened = plan;
     shortened.repayments[0].effect = RepaymentEffect::ShortenTerm;
     EXPECT_EQ(outcome.rows, RunPlan(shortened).rows);
+}
+
+// The payments after which each listed repayment falls, in schedule order.
+std::vector<std::pair<int, int>> Falls(const Plan& plan)
+{
+    return plain::Run(plan, {}).Times();
+}
+
+// Whether two repayments, or two falls of one, follow the same payment:
+// only then may the order listed change the schedule.
+bool SharesAPayment(const Plan& plan)
+{
+    const auto falls = Falls(plan);
+    for (size_t i = 1; i < falls.size(); ++i)
+        if (falls[i].first == falls[i - 1].first)
+            return true;
+    return false;
+}
+
+Plan Reversed(Plan plan)
+{
+    std::reverse(plan.repayments.begin(), plan.repayments.end());
+    return plan;
+}
+
+Plan WithoutRepayments(Plan plan, RepaymentEffect effect)
+{
+    plan.repayments.removeIf([effect](const PlannedRepayment& r) { return r.effect == effect; });
+    return plan;
+}
+
+Plan Dated(Plan plan, int year, int month, int day, int bonusMonth = 6)
+{
+    plan.firstPayment = QDate(year, month, day);
+    plan.bonusMonth = bonusMonth;
+    return plan;
+}
+
+TEST(PlanSchedule, RepaymentsAreTakenInScheduleOrderWhateverTheOrderListed)
+{
+    // Cases users met: a 返済額軽減型 line listed before an earlier
+    // 期間短縮型 one was decided without it.
+    struct Row {
+        std::string name;
+        Plan plan;
+        qint64 total;
+        QDate last;
+    };
+    const auto shorten = RepaymentEffect::ShortenTerm;
+    const auto lower = RepaymentEffect::LowerInstalments;
+    Plan first = Dated(Loan(28'480'000, 12'686, 34), 2010, 3, 30);
+    first.months = 2;
+    first.repayments = {InMonth(2019, 9, 2'760'000, shorten), After(249, 110'000, lower),
+                        After(83, 200'000, shorten)};
+    Plan second = Dated(Loan(30'400'000, 12'013, 21), 2000, 6, 1);
+    second.months = 6;
+    second.repayments = {After(150, 9'980'000, shorten), After(114, 140'000, lower),
+                         InMonth(2000, 12, 2'150'000, shorten)};
+    // Here lowering, decided after the earlier 期間短縮型 line, costs less
+    // than not making the line, so it stands.
+    Plan third = Dated(Loan(159'030'000, 13'519, 35, 77'820'000), 2008, 4, 30, 1);
+    third.months = 6;
+    third.repayments = {After(240, 3'680'000, lower), After(212, 33'960'000, shorten)};
+    const std::vector<Row> rows = {
+        {"第249回の返済額軽減型が先に並ぶ", first, 92'990'415, QDate(2034, 9, 30)},
+        {"第114回の返済額軽減型が間に並ぶ", second, 64'401'499, QDate()},
+        {"下げた方が安い返済額軽減型", third, 565'446'773, QDate()},
+    };
+    for (const Row& row : rows) {
+        const PlanOutcome outcome = RunPlan(row.plan);
+        EXPECT_EQ(outcome.total, row.total) << row.name;
+        if (row.last.isValid())
+            EXPECT_EQ(outcome.lastPayment, row.last) << row.name;
+        EXPECT_EQ(outcome.rows, RunPlan(Reversed(row.plan)).rows) << row.name;
+        ExpectAsPlain(row.plan, row.name);
+    }
+    // The first keeps the instalments at 第249回, as it does listed by date.
+    EXPECT_EQ(RunPlan(first).keptInstalments, QList<QList<int>>({{}, {249}, {}}));
+    EXPECT_LE(RunPlan(first).total, RunPlan(WithoutRepayments(first, lower)).total);
+    EXPECT_EQ(RunPlan(third).keptInstalments, QList<QList<int>>({{}, {}}));
+    EXPECT_EQ(RunPlan(WithoutRepayments(third, lower)).total, 565'717'019);
+}
+
+TEST(PlanSchedule, EachFallOfARecurringLoweringIsDecidedWhereItFalls)
+{
+    // Decided once for the whole line, yearly lowering made these plans
+    // dearer than the same plans without it.
+    const auto shorten = RepaymentEffect::ShortenTerm;
+    const auto lower = RepaymentEffect::LowerInstalments;
+    Plan yearly = Dated(Loan(142'250'000, 9'217, 10, 48'180'000), 2039, 9, 30, 2);
+    yearly.months = 10;
+    yearly.repayments = {Every(1, 4, 14, 450'000, lower), After(63, 19'460'000, shorten)};
+    Plan small = Dated(Loan(122'900'000, 10, 2, 330'000), 2029, 1, 1, 1);
+    small.months = 5;
+    small.method = RepaymentMethod::EqualPrincipal;
+    small.repayments = {Every(1, 1, 24, 10'000, lower), After(12, 2'560'000, shorten), After(12, 10'000, shorten)};
+    for (const Plan& plan : {yearly, small, Reversed(yearly)}) {
+        const PlanOutcome outcome = RunPlan(plan);
+        EXPECT_LE(outcome.total, RunPlan(WithoutRepayments(plan, lower)).total) << plan.loan;
+        ExpectAsPlain(plan, std::to_string(plan.loan));
+        ExpectSound(plan, outcome);
+    }
+    EXPECT_EQ(RunPlan(yearly).rows, RunPlan(Reversed(yearly)).rows);
+}
+
+TEST(PlanSchedule, ARecurringLineSaysAfterWhichPaymentsItKeptTheInstalments)
+{
+    // 20,000円 a year, the rate rising from 1.705 % to 8.357 % in the 10th
+    // year under the 125 % cap: before the rise, lowering would cost more
+    // than not repaying; from the 120th payment on, it costs less.
+    Plan plan = Variable(Loan(71'480'000, 1705, 33, 17'870'000), {{10, 8357}});
+    plan.firstPayment = QDate(2025, 9, 1);
+    plan.repayments = {Every(1, 1, 15, 20'000, RepaymentEffect::LowerInstalments)};
+    const PlanOutcome outcome = RunPlan(plan);
+    EXPECT_EQ(outcome.keptInstalments, QList<QList<int>>({{12, 24, 36, 48, 60, 72, 84, 96, 108}}));
+    EXPECT_EQ(outcome.repaymentNotes[0],
+              QStringLiteral("第12回・第24回・第36回・第48回・第60回・第72回・第84回・第96回・第108回の後は、"
+                             "返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。"));
+    ExpectAsPlain(plan, "毎年の返済額軽減型");
+    // Repaid in full after the 150th payment, the later falls are said too.
+    plan.repayments << After(150, kLargestPlanAmount, RepaymentEffect::ShortenTerm);
+    EXPECT_TRUE(RunPlan(plan).repaymentNotes[0].endsWith(
+        QStringLiteral("（期間短縮型と同じ）。第156回の後には返済が終わっているため、そこからは入れていません。")));
+}
+
+TEST(PlanSchedule, UnpaidInterestIsPaidAsTheUsersBankPaysIt)
+{
+    // A published table: 10,000,000円 over 30 years at 2.375 %, 変動 with
+    // the 5年ルール and 125%ルール, the rate rising from the 2nd year.
+    // Paid from the next payments or carried to the last, 未払利息 only
+    // arises in the last row, and there the two ways part.
+    struct Row {
+        int rise;
+        qint64 fromNext;
+        qint64 atLast;
+    };
+    const std::vector<Row> rows = {{2375, 13'991'280, 13'991'280},
+                                   {3375, 15'940'991, 15'940'991},
+                                   {4375, 18'299'322, 18'299'322},
+                                   {5375, 0, 21'043'742}};
+    for (const Row& row : rows)
+        for (const QDate& first : {QDate(2025, 1, 27), QDate(2024, 2, 29), QDate(2030, 12, 31)}) {
+            Plan plan = Variable(Loan(10'000'000, 2375, 30), {{2, row.rise}});
+            plan.firstPayment = first;
+            plan.unpaidInterest = UnpaidInterest::AtLastPayment;
+            const PlanOutcome atLast = RunPlan(plan);
+            EXPECT_EQ(atLast.total, row.atLast) << row.rise;
+            ExpectAsPlain(plan, "最終回にまとめて " + std::to_string(row.rise));
+            ExpectSound(plan, atLast);
+            plan.unpaidInterest = UnpaidInterest::FromNextPayments;
+            if (row.fromNext > 0)
+                EXPECT_EQ(RunPlan(plan).total, row.fromNext) << row.rise;
+        }
+    // Carried to the last, 未払利息 only grows until the last payment pays it.
+    Plan plan = Variable(Loan(10'000'000, 2375, 30), {{2, 5375}});
+    plan.unpaidInterest = UnpaidInterest::AtLastPayment;
+    const PlanOutcome outcome = RunPlan(plan);
+    EXPECT_GT(outcome.rows[300].unpaid, 0);
+    for (qsizetype i = 1; i + 1 < outcome.rows.size(); ++i) {
+        ASSERT_GE(outcome.rows[i].unpaid, outcome.rows[i - 1].unpaid) << i;
+        ASSERT_LE(outcome.rows[i].interest, outcome.rows[i].payment) << i;
+    }
+    EXPECT_EQ(outcome.rows.back().interest - outcome.rows[358].unpaid,
+              outcome.rows[358].balance * 5375 / 1'200'000);
+    plan.unpaidInterest = UnpaidInterest::FromNextPayments;
+    EXPECT_EQ(RunPlan(plan).total, 21'334'005);
+}
+
+TEST(PlanSchedule, ARepaymentStillPaysUnpaidInterestFirstWhenItWaitsForTheLastPayment)
+{
+    Plan plan = Variable(Loan(30'000'000, 500), {{6, 6500}});
+    plan.unpaidInterest = UnpaidInterest::AtLastPayment;
+    plan.repayments = {After(100, 1'000'000, RepaymentEffect::ShortenTerm)};
+    const PlanOutcome outcome = RunPlan(plan);
+    const PlanRow& line = outcome.rows[100];
+    ASSERT_TRUE(line.repayment);
+    EXPECT_EQ(line.interest, std::min<qint64>(outcome.rows[99].unpaid, 1'000'000));
+    EXPECT_GT(line.interest, 0);
+    ExpectAsPlain(plan, "繰上返済と最終回にまとめて");
+}
+
+TEST(PlanSchedule, APlanOfOnePaymentShowsThatPaymentAsItsLargest)
+{
+    Plan plan = Loan(1'000'000, 1200, 0);
+    plan.months = 1;
+    const PlanOutcome outcome = RunPlan(plan);
+    ASSERT_EQ(outcome.rows.size(), 1);
+    EXPECT_EQ(outcome.largestMonthly, 1'001'000);
+    EXPECT_EQ(outcome.largestFirstPaid, 1);
+    EXPECT_EQ(outcome.largestFirstPaidOn, plan.firstPayment);
+    ExpectAsPlain(plan, "1回");
+    // With two payments the last is still left out.
+    plan.months = 2;
+    EXPECT_EQ(RunPlan(plan).largestFirstPaid, 1);
+}
+
+TEST(PlanSchedule, GeneratedPlansGiveTheSameScheduleWhateverTheOrderTheirRepaymentsAreListedIn)
+{
+    std::mt19937 random(38);
+    int compared = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Plan plan = RandomPlan(random);
+        if (plan.repayments.size() < 2 || !PlanErrors(plan).isEmpty() || SharesAPayment(plan))
+            continue;
+        ++compared;
+        ASSERT_EQ(RunPlan(plan).rows, RunPlan(Reversed(plan)).rows) << "plan " << i;
+        ExpectAsPlain(Reversed(plan), "reversed plan " + std::to_string(i));
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(compared, 800);
+}
+
+// The plan without its last repayment in schedule order, where that is a
+// 返済額軽減型 one the loan reaches: a recurring line loses its last fall.
+std::optional<Plan> WithoutALastLowering(const Plan& plan, const PlanOutcome& outcome)
+{
+    const auto falls = Falls(plan);
+    if (falls.empty() || falls.back().first >= outcome.rows.back().number)
+        return std::nullopt;
+    const auto [after, listed] = falls.back();
+    const PlannedRepayment& r = plan.repayments[listed];
+    if (r.effect != RepaymentEffect::LowerInstalments)
+        return std::nullopt;
+    Plan without = plan;
+    if (r.timing == RepaymentTiming::Recurring && after / 12 - r.everyYears >= r.fromYear)
+        without.repayments[listed].toYear = after / 12 - r.everyYears;
+    else
+        without.repayments.removeAt(listed);
+    return without;
+}
+
+TEST(PlanSchedule, ALastLoweringInScheduleOrderNeverLeavesThePlanDearerThanWithoutIt)
+{
+    std::mt19937 random(41);
+    int compared = 0;
+    for (int i = 0; i < 8000; ++i) {
+        const Plan plan = RandomPlan(random);
+        if (!PlanErrors(plan).isEmpty())
+            continue;
+        const PlanOutcome outcome = RunPlan(plan);
+        const std::optional<Plan> without = WithoutALastLowering(plan, outcome);
+        if (!without)
+            continue;
+        ++compared;
+        ASSERT_LE(outcome.total, RunPlan(*without).total) << "plan " << i;
+    }
+    EXPECT_GT(compared, 500);
 }
 
 TEST(Instalment, WholeYenNearTheBoundaryIsDecidedExactly)
