@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+// Version 2 added 未払利息の返し方; a file of version 1 pays it from the
+// next payments, as that version did.
+constexpr int kVersion = 2;
 const QString kKind = QStringLiteral("numorika-plans");
 
 // Every text of a plan and of a repayment, by its key in the file.
@@ -32,6 +34,7 @@ const TextFields<PlanTexts> kPlanFields = {
     {"stepCap", &PlanTexts::stepCap},
     {"table", &PlanTexts::table},
     {"fiveYearRule", &PlanTexts::fiveYearRule},
+    {"unpaidInterest", &PlanTexts::unpaidInterest},
     {"feeKind", &PlanTexts::feeKind},
     {"fee", &PlanTexts::fee},
     {"guarantee", &PlanTexts::guarantee},
@@ -44,6 +47,8 @@ const TextFields<RepaymentTexts> kRepaymentFields = {
     {"fromYear", &RepaymentTexts::fromYear}, {"toYear", &RepaymentTexts::toYear},
     {"amount", &RepaymentTexts::amount},     {"effect", &RepaymentTexts::effect},
 };
+
+const QStringList kUnpaidInterestCodes = {QStringLiteral("next"), QStringLiteral("last")};
 
 template <typename Texts>
 QJsonObject ToJson(const Texts& texts, const TextFields<Texts>& fields)
@@ -135,6 +140,9 @@ std::variant<PlanSet, QString> ReadPlanFile(const QByteArray& bytes)
         std::optional<PlanTexts> plan = array[i].isObject() ? PlanFromJson(array[i].toObject()) : std::nullopt;
         if (!plan)
             return damaged;
+        // A way this version does not know would change the figures unseen.
+        if (!kUnpaidInterestCodes.contains(plan->unpaidInterest))
+            return QStringLiteral("このファイルの未払利息の返し方は、この版のヌモリカでは読めません。");
         plans[i] = std::move(plan);
     }
     return plans;

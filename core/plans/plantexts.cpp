@@ -130,6 +130,8 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     if (rates.type != RateType::Variable)
         return;
     rates.fiveYearRule = texts.fiveYearRule != QStringLiteral("off");
+    plan.unpaidInterest = texts.unpaidInterest == QStringLiteral("last") ? UnpaidInterest::AtLastPayment
+                                                                         : UnpaidInterest::FromNextPayments;
     if (texts.scenario == QStringLiteral("steps")) {
         rates.scenario = RateScenario::Steps;
         rates.stepFromYear = read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), 50);

@@ -43,6 +43,7 @@ struct PlanTexts {
     QString stepCap;
     QString table;                               // "6年目 1.5、11年目 2"
     QString fiveYearRule = QStringLiteral("on"); // on, off
+    QString unpaidInterest = QStringLiteral("next"); // next, last: UnpaidInterest
     QString feeKind = QStringLiteral("percent"); // percent, yen
     QString fee = QStringLiteral("0");
     QString guarantee = QStringLiteral("0");

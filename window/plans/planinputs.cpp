@@ -1,6 +1,7 @@
 #include "planinputs.h"
 
 #include "fieldrow.h"
+#include "plancsv.h"
 #include "repaymentlist.h"
 
 #include <QCheckBox>
@@ -16,7 +17,8 @@ QStringList PlanInputs::RowLabels()
             QStringLiteral("初回返済日"),     QStringLiteral("返済方式"),
             QStringLiteral("金利タイプ"),     QStringLiteral("金利"),
             QStringLiteral("固定期間"),       QStringLiteral("変動の見通し"),
-            QStringLiteral("金利の変わり方"), QStringLiteral("繰上返済"),
+            QStringLiteral("金利の変わり方"), QStringLiteral("未払利息の返し方"),
+            QStringLiteral("繰上返済"),
             QStringLiteral("事務手数料"),     QStringLiteral("保証料"),
             QStringLiteral("その他の費用")};
 }
@@ -56,6 +58,10 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
     fiveYearRule_->setAccessibleName(name_ + QStringLiteral(" 5年ルールと125%ルール"));
     fiveYearRule_->setChecked(true);
     connect(fiveYearRule_, &QCheckBox::toggled, this, &PlanInputs::changed);
+    unpaidInterest_ = Choice(QStringLiteral("unpaidInterest"), QStringLiteral("未払利息の返し方"),
+                             {{UnpaidInterestText(UnpaidInterest::FromNextPayments), QStringLiteral("next")},
+                              {UnpaidInterestText(UnpaidInterest::AtLastPayment), QStringLiteral("last")}});
+    unpaidRow_ = FieldRow({unpaidInterest_});
     stepFrom_ = Line(QStringLiteral("stepFrom"), QStringLiteral("金利が上がり始める年"), 30);
     stepEvery_ = Line(QStringLiteral("stepEvery"), QStringLiteral("金利が上がる間隔（年）"), 30);
     stepRise_ = Line(QStringLiteral("stepRise"), QStringLiteral("金利の上げ幅（％）"), 44);
@@ -91,14 +97,16 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
              periodRow_,
              scenarioRow_,
              changesRow_,
+             unpaidRow_,
              repayments_,
              FieldRow({feeKind_, fee_, feeUnit_}),
              FieldRow({guarantee_, UnitLabel(QStringLiteral("円"))}),
              FieldRow({other_, UnitLabel(QStringLiteral("円"))})};
     for (int i = 0; i < rows_.size(); ++i)
         grid.addWidget(rows_[i], i + 1, column, Qt::AlignLeft | Qt::AlignTop);
-    for (QComboBox* choice : {rateType_, scenario_, feeKind_})
+    for (QComboBox* choice : {method_, rateType_, scenario_, feeKind_})
         connect(choice, &QComboBox::currentIndexChanged, this, &PlanInputs::ShowChoices);
+    connect(fiveYearRule_, &QCheckBox::toggled, this, &PlanInputs::ShowChoices);
     SetTexts(PlanTexts{});
 }
 
@@ -108,7 +116,8 @@ void PlanInputs::OrderTabs()
 {
     QList<QWidget*> order = {loan_,         bonusPart_, bonusMonth_, years_,      months_,    firstPayment_,
                              method_,       rateType_,  rate_,       fixedYears_, afterRate_, scenario_,
-                             fiveYearRule_, stepFrom_,  stepEvery_,  stepRise_,   stepCap_,   table_};
+                             fiveYearRule_, stepFrom_,  stepEvery_,  stepRise_,   stepCap_,   table_,
+                             unpaidInterest_};
     order << repayments_->TabOrder() << QList<QWidget*>{feeKind_, fee_, guarantee_, other_};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -141,6 +150,9 @@ void PlanInputs::ShowChoices()
     periodRow_->setVisible(shown_ && type == QStringLiteral("period"));
     scenarioRow_->setVisible(variable);
     changesRow_->setVisible(variable && scenario != QStringLiteral("unchanged"));
+    // 未払利息 arises only under the 5年ルール and 125%ルール.
+    unpaidRow_->setVisible(variable && fiveYearRule_->isChecked()
+                           && method_->currentData() == QStringLiteral("instalments"));
     stepsRow_->setVisible(scenario == QStringLiteral("steps"));
     table_->setVisible(scenario == QStringLiteral("table"));
     feeUnit_->setText(feeKind_->currentData() == QStringLiteral("yen") ? QStringLiteral("円") : QStringLiteral("％"));
@@ -167,6 +179,7 @@ PlanTexts PlanInputs::Texts() const
     texts.stepCap = stepCap_->text();
     texts.table = table_->text();
     texts.fiveYearRule = fiveYearRule_->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    texts.unpaidInterest = unpaidInterest_->currentData().toString();
     texts.feeKind = feeKind_->currentData().toString();
     texts.fee = fee_->text();
     texts.guarantee = guarantee_->text();
@@ -199,6 +212,7 @@ void PlanInputs::SetTexts(const PlanTexts& texts)
     stepCap_->setText(texts.stepCap);
     table_->setText(texts.table);
     fiveYearRule_->setChecked(texts.fiveYearRule != QStringLiteral("off"));
+    choose(unpaidInterest_, texts.unpaidInterest);
     choose(feeKind_, texts.feeKind);
     fee_->setText(texts.fee);
     guarantee_->setText(texts.guarantee);
@@ -211,7 +225,7 @@ void PlanInputs::SetShown(bool shown)
 {
     shown_ = shown;
     for (QWidget* row : rows_)
-        if (row != periodRow_ && row != scenarioRow_ && row != changesRow_)
+        if (row != periodRow_ && row != scenarioRow_ && row != changesRow_ && row != unpaidRow_)
             row->setVisible(shown);
     ShowChoices();
 }

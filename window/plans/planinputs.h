@@ -67,6 +67,8 @@ private:
     QLineEdit* stepRise_;
     QLineEdit* stepCap_;
     QLineEdit* table_;
+    QWidget* unpaidRow_;
+    QComboBox* unpaidInterest_;
     RepaymentList* repayments_;
     QComboBox* feeKind_;
     QLineEdit* fee_;

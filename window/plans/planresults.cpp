@@ -2,6 +2,7 @@
 
 #include "plan.h"
 #include "plancsv.h"
+#include "planrates.h"
 #include "plantexts.h"
 #include "yen.h"
 
@@ -108,8 +109,10 @@ QString RatesText(const Plan& plan)
     for (const RateFrom& change : r.table)
         if (r.scenario == RateScenario::Table)
             text += QStringLiteral("、%1年目から %2").arg(change.fromYear).arg(PlanRateText(change.rate));
-    if (plan.method == RepaymentMethod::EqualInstalments)
-        text += r.fiveYearRule ? QStringLiteral("（5年・125%ルールあり）") : QStringLiteral("（5年・125%ルールなし）");
+    if (FollowsFiveYearRule(plan))
+        text += QStringLiteral("（5年・125%ルールあり、未払利息は%1）").arg(UnpaidInterestText(plan.unpaidInterest));
+    else if (plan.method == RepaymentMethod::EqualInstalments)
+        text += QStringLiteral("（5年・125%ルールなし）");
     return text;
 }
 

@@ -40,9 +40,17 @@ namespace {
 const QString Names[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
 const QString SettingsKey = QStringLiteral("plans/last");
 
-// The rows of the grid: the heading, the inputs, the errors, the results.
-constexpr int kErrorsRow = 16;
-constexpr int kResultsRow = 18;
+// The rows of the grid: the heading, the inputs, the errors, a heading,
+// the results.
+int ErrorsRow()
+{
+    return int(PlanInputs::RowLabels().size()) + 1;
+}
+
+int ResultsRow()
+{
+    return ErrorsRow() + 2;
+}
 
 QLabel* Heading(const QString& text)
 {
@@ -111,9 +119,9 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
         errors_[plan]->setObjectName(QStringLiteral("errors") + Names[plan]);
         errors_[plan]->setWordWrap(true);
         errors_[plan]->setMaximumWidth(360);
-        grid->addWidget(errors_[plan], kErrorsRow, plan + 1, Qt::AlignTop);
+        grid->addWidget(errors_[plan], ErrorsRow(), plan + 1, Qt::AlignTop);
     }
-    AddResults(*grid, kResultsRow);
+    AddResults(*grid, ResultsRow());
     grid->setColumnStretch(4, 1);
 
     chart_ = new PlanChart;
@@ -359,12 +367,14 @@ void PlanWindow::SaveCsv(int plan)
 {
     if (!outcomes_[plan])
         return;
-    const PlanOutcome outcome = *outcomes_[plan]; // the dialog's event loop may change the plans
+    // The dialog's event loop may change the plans.
+    const Plan read = *plans_[plan];
+    const PlanOutcome outcome = *outcomes_[plan];
     const QString path =
         askers_.saveCsv(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン%1.csv").arg(Names[plan])));
     if (path.isEmpty())
         return;
-    const std::optional<QByteArray> bytes = PlanCsvBytes(outcome);
+    const std::optional<QByteArray> bytes = PlanCsvBytes(read, outcome);
     SetNotice(*notice_,
               bytes && WriteWholeFile(*bytes, path)
                   ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。")

@@ -1,3 +1,4 @@
+#include "cp932.h"
 #include "plancsv.h"
 #include "planfile.h"
 #include "planschedule.h"
@@ -64,6 +65,10 @@ TEST(PlanTexts, ReadAsTheUserTypedThem)
     EXPECT_EQ(plan.repayments[1].year, 2030);
     EXPECT_EQ(plan.repayments[1].month, 6);
     EXPECT_EQ(plan.costs.feePercent, 2200);
+    EXPECT_EQ(plan.unpaidInterest, UnpaidInterest::FromNextPayments);
+    PlanTexts last = Typed();
+    last.unpaidInterest = QStringLiteral("last");
+    EXPECT_EQ(std::get<Plan>(ReadPlan(last)).unpaidInterest, UnpaidInterest::AtLastPayment);
 }
 
 TEST(PlanTexts, EachWrongTextGetsOneSentenceNamingItsField)
@@ -101,6 +106,7 @@ TEST(PlanFile, KeepsThePlansAsTyped)
 {
     PlanSet plans;
     plans[0] = Typed();
+    plans[0]->unpaidInterest = QStringLiteral("last");
     plans[2] = PlanTexts{};
     const auto read = ReadPlanFile(PlanFileBytes(plans));
     ASSERT_TRUE(std::holds_alternative<PlanSet>(read));
@@ -117,9 +123,13 @@ TEST(PlanFile, ADamagedLaterOrForeignFileGetsOneSentence)
         {good.left(good.size() / 2), damaged},
         {QByteArray(), damaged},
         {QByteArray("[1, 2]"), damaged},
-        {QByteArray(good).replace("\"version\": 1", "\"version\": 2"),
+        {QByteArray(good).replace("\"version\": 2", "\"version\": 3"),
          QStringLiteral("このファイルは新しい版のヌモリカで作られたため、この版では読めません。")},
-        {QByteArray(good).replace("\"version\": 1", "\"version\": \"1\""), damaged},
+        {QByteArray(good).replace("\"version\": 2", "\"version\": \"2\""), damaged},
+        {QByteArray(good).replace("\"unpaidInterest\": \"next\"", "\"unpaidInterest\": \"sometimes\""),
+         QStringLiteral("このファイルの未払利息の返し方は、この版のヌモリカでは読めません。")},
+        {QByteArray(good).replace("\"unpaidInterest\": \"next\"", "\"unpaidInterest\": \"\""),
+         QStringLiteral("このファイルの未払利息の返し方は、この版のヌモリカでは読めません。")},
         {QByteArray(good).replace("numorika-plans", "something-else"),
          QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。")},
         {QByteArray(good).replace("\"loan\": \"3,500万円\"", "\"loan\": 35000000"), damaged},
@@ -132,6 +142,24 @@ TEST(PlanFile, ADamagedLaterOrForeignFileGetsOneSentence)
         ASSERT_TRUE(std::holds_alternative<QString>(read)) << bytes.toStdString();
         EXPECT_EQ(std::get<QString>(read), sentence) << bytes.toStdString();
     }
+}
+
+TEST(PlanFile, AFileOfTheFirstVersionPaysUnpaidInterestFromTheNextPayments)
+{
+    PlanSet plans;
+    plans[0] = Typed();
+    QByteArray first = PlanFileBytes(plans);
+    ASSERT_TRUE(first.contains("\"version\": 2"));
+    first.replace("\"version\": 2", "\"version\": 1").replace("\"unpaidInterest\": \"next\",", "");
+    ASSERT_FALSE(first.contains("unpaidInterest"));
+    plans[0]->unpaidInterest = QStringLiteral("last");
+    const auto read = ReadPlanFile(first);
+    ASSERT_TRUE(std::holds_alternative<PlanSet>(read));
+    const PlanTexts opened = *std::get<PlanSet>(read)[0];
+    EXPECT_EQ(opened.unpaidInterest, QStringLiteral("next"));
+    EXPECT_EQ(std::get<Plan>(ReadPlan(opened)).unpaidInterest, UnpaidInterest::FromNextPayments);
+    plans[0]->unpaidInterest = QStringLiteral("next");
+    EXPECT_EQ(std::get<PlanSet>(read), plans);
 }
 
 TEST(PlanFile, IsWrittenWholeOrNotAtAll)
@@ -158,14 +186,23 @@ TEST(PlanCsv, HoldsEveryRowWithItsKindInCodePage932)
                          {},
                          QStringLiteral("100万"),
                          QStringLiteral("shorten")}};
-    const PlanOutcome outcome = RunPlan(std::get<Plan>(ReadPlan(texts)));
-    const std::optional<QByteArray> bytes = PlanCsvBytes(outcome);
+    const Plan plan = std::get<Plan>(ReadPlan(texts));
+    const PlanOutcome outcome = RunPlan(plan);
+    const std::optional<QByteArray> bytes = PlanCsvBytes(plan, outcome);
     ASSERT_TRUE(bytes);
     const QList<QByteArray> lines = bytes->split('\n');
     ASSERT_EQ(lines.size(), outcome.rows.size() + 2);
     EXPECT_EQ(lines.back(), QByteArray());
     // "回数,返済日,…" in code page 932: 回 is 0x89F1.
     EXPECT_TRUE(lines[0].startsWith("\x89\xf1\x90\x94,"));
+    // Under the 5年ルール, the 未払利息 column says how the plan pays it.
+    EXPECT_EQ(lines[0].split(',')[6], *ToCp932(QStringLiteral("未払利息（次の返済から先に払う）")));
+    Plan last = plan;
+    last.unpaidInterest = UnpaidInterest::AtLastPayment;
+    EXPECT_EQ(PlanCsvBytes(last, RunPlan(last))->split(',')[6], *ToCp932(QStringLiteral("未払利息（最終回にまとめて払う）")));
+    Plan fixed = plan;
+    fixed.rates.type = RateType::Fixed;
+    EXPECT_EQ(PlanCsvBytes(fixed, RunPlan(fixed))->split(',')[6], *ToCp932(QStringLiteral("未払利息")));
     EXPECT_EQ(lines[1],
               QByteArray("1,2025/1/31,0.5%,") + QByteArray::number(outcome.rows[0].payment) + ","
                   + QByteArray::number(outcome.rows[0].principal) + "," + QByteArray::number(outcome.rows[0].interest)

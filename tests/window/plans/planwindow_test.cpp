@@ -322,7 +322,7 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
 
     answered = folder.filePath(u"a.csv"_s);
     QTest::mouseClick(window.findChild<QPushButton*>(u"csvA"_s), Qt::LeftButton);
-    EXPECT_EQ(ReadFile(answered), *PlanCsvBytes(outcome));
+    EXPECT_EQ(ReadFile(answered), *PlanCsvBytes(std::get<Plan>(ReadPlan(Designed())), outcome));
 
     QTest::mouseClick(window.findChild<QPushButton*>(u"copyAB"_s), Qt::LeftButton);
     answered = folder.filePath(u"plans.pdf"_s);
