@@ -42,6 +42,7 @@ public:
     explicit PlanChart(QWidget* parent = nullptr);
 
     void SetPlans(const QList<ChartedPlan>& plans);
+    const QList<ChartedPlan>& Plans() const { return plans_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

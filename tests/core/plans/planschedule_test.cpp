@@ -661,6 +661,28 @@ TEST(Instalment, WholeYenNearTheBoundaryIsDecidedExactly)
     EXPECT_EQ(TruncatedInstalment(0, 1500, 1'200'000, 420), 0);
 }
 
+// A 変動 plan rising from year `from`, every `every` years.
+Plan Stepped(Plan plan, int from, int every)
+{
+    plan.rates.type = RateType::Variable;
+    plan.rates.scenario = RateScenario::Steps;
+    plan.rates.stepFromYear = from;
+    plan.rates.stepEveryYears = every;
+    plan.rates.stepRise = 100;
+    plan.rates.stepCap = 5000;
+    return plan;
+}
+
+TEST(PlanErrors, TheFiftiethYearItselfIsAYearOfTheLoan)
+{
+    const Plan good = Loan(30'000'000, 1500, 50, 5'000'000);
+    Plan repaid = good;
+    repaid.repayments = {Every(50, 50, 50, 1, RepaymentEffect::LowerInstalments),
+                         Every(1, 1, 50, 1, RepaymentEffect::ShortenTerm)};
+    for (const Plan& plan : {repaid, Stepped(good, 50, 50), Stepped(good, 1, 50), Stepped(good, 50, 1)})
+        EXPECT_TRUE(PlanErrors(plan).isEmpty()) << PlanErrors(plan).join(u' ').toStdString();
+}
+
 TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
 {
     const Plan good = Loan(30'000'000, 1500, 35, 5'000'000);
@@ -697,6 +719,16 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
          QStringLiteral("繰上返済1の金額")},
         {[](Plan& p) { p.repayments = {Every(1, 5, 4, 1, RepaymentEffect::ShortenTerm)}; },
          QStringLiteral("繰上返済1の年")},
+        {[](Plan& p) { p.repayments = {Every(1, 50, 51, 1, RepaymentEffect::LowerInstalments)}; },
+         QStringLiteral("繰上返済1の年")},
+        {[](Plan& p) { p.repayments = {Every(51, 1, 50, 1, RepaymentEffect::LowerInstalments)}; },
+         QStringLiteral("繰上返済1の年")},
+        {[](Plan& p) { p.repayments = {Every(1, 0, 50, 1, RepaymentEffect::LowerInstalments)}; },
+         QStringLiteral("繰上返済1の年")},
+        {[](Plan& p) { p = Stepped(p, 51, 1); }, QStringLiteral("金利の上がり方の年")},
+        {[](Plan& p) { p = Stepped(p, 1, 51); }, QStringLiteral("金利の上がり方の年")},
+        {[](Plan& p) { p = Stepped(p, 0, 1); }, QStringLiteral("金利の上がり方の年")},
+        {[](Plan& p) { p = Stepped(p, 1, 0); }, QStringLiteral("金利の上がり方の年")},
         {[](Plan& p) { p.costs.feePercent = 100'001; }, QStringLiteral("事務手数料")},
         {[](Plan& p) { p.costs.guarantee = -1; }, QStringLiteral("保証料")},
     };

@@ -7,7 +7,9 @@
 #include "loan.h"
 #include "mainwindow.h"
 #include "pdftext.h"
+#include "planchart.h"
 #include "plancsv.h"
+#include "planfile.h"
 #include "planresults.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
@@ -15,19 +17,25 @@
 #include "planwindow.h"
 #include "qstringprinter.h"
 #include "readfile.h"
+#include "wholefile.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -356,6 +364,189 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
         ASSERT_EQ(printed[r], cells) << r;
     }
     EXPECT_EQ(pages[1][0], QStringList{u"プランAの返済予定表"_s});
+}
+
+// Plans that between them give every field a text of its own and every
+// choice each of its values, the hidden fields too.
+std::vector<PlanTexts> EveryChoice()
+{
+    PlanTexts steps;
+    steps.loan = u"3,500万円"_s;
+    steps.bonusPart = u"500万"_s;
+    steps.bonusMonth = u"2"_s;
+    steps.years = u"30"_s;
+    steps.months = u"6"_s;
+    steps.firstPayment = u"2026/3/31"_s;
+    steps.method = u"instalments"_s;
+    steps.rateType = u"variable"_s;
+    steps.rate = u"0.625"_s;
+    steps.fixedYears = u"7"_s;
+    steps.afterRate = u"2.1"_s;
+    steps.scenario = u"steps"_s;
+    steps.stepFrom = u"4"_s;
+    steps.stepEvery = u"2"_s;
+    steps.stepRise = u"0.25"_s;
+    steps.stepCap = u"3.5"_s;
+    steps.table = u"6年目 1.5、11年目 2"_s;
+    steps.fiveYearRule = u"on"_s;
+    steps.unpaidInterest = u"last"_s;
+    steps.feeKind = u"yen"_s;
+    steps.fee = u"33万"_s;
+    steps.guarantee = u"60万"_s;
+    steps.other = u"15万"_s;
+    steps.repayments = {{u"after"_s, u"36"_s, u"2031/1"_s, u"3"_s, u"4"_s, u"5"_s, u"100万"_s, u"lower"_s},
+                        {u"month"_s, u"7"_s, u"2030/6"_s, u"1"_s, u"2"_s, u"9"_s, u"50万"_s, u"shorten"_s},
+                        {u"every"_s, u"8"_s, u"2029/2"_s, u"2"_s, u"3"_s, u"21"_s, u"30万"_s, u"lower"_s}};
+    PlanTexts table = steps;
+    table.bonusMonth = u"5"_s;
+    table.method = u"principal"_s;
+    table.scenario = u"table"_s;
+    table.fiveYearRule = u"off"_s;
+    table.unpaidInterest = u"next"_s;
+    table.feeKind = u"percent"_s;
+    table.fee = u"2.2"_s;
+    for (RepaymentTexts& r : table.repayments)
+        r.effect = r.effect == u"lower"_s ? u"shorten"_s : u"lower"_s;
+    PlanTexts period = steps;
+    period.rateType = u"period"_s;
+    period.scenario = u"unchanged"_s;
+    period.bonusMonth = u"1"_s;
+    PlanTexts fixed = table;
+    fixed.rateType = u"fixed"_s;
+    fixed.bonusMonth = u"3"_s;
+    PlanTexts last = steps;
+    last.bonusMonth = u"4"_s;
+    last.repayments.clear();
+    PlanTexts june = fixed;
+    june.bonusMonth = u"6"_s;
+    return {steps, table, period, fixed, last, june};
+}
+
+TEST_F(Plans, EveryFieldAndChoiceComesBackOpenedSavedReopenedAndCopied)
+{
+    Open();
+    const QString file = folder.filePath(u"every.numorika-plans"_s);
+    for (const PlanTexts& texts : EveryChoice()) {
+        const std::string name = (texts.rateType + u' ' + texts.scenario + u' ' + texts.bonusMonth).toStdString();
+        // Opened from a file: every field takes its text.
+        PlanSet given;
+        given[0] = texts;
+        ASSERT_TRUE(WriteWholeFile(PlanFileBytes(given), file));
+        answered = file;
+        QTest::mouseClick(window_->findChild<QPushButton*>(u"open"_s), Qt::LeftButton);
+        ASSERT_EQ(window_->Plans()[0], texts) << name;
+        // Saved: the file holds what the fields hold.
+        const QString saved = folder.filePath(u"saved.numorika-plans"_s);
+        answered = saved;
+        QTest::mouseClick(window_->findChild<QPushButton*>(u"save"_s), Qt::LeftButton);
+        const auto read = ReadPlanFile(ReadFile(saved));
+        ASSERT_TRUE(std::holds_alternative<PlanSet>(read)) << name;
+        EXPECT_EQ(std::get<PlanSet>(read)[0], texts) << name;
+        // Copied into B, and B into the next run with A.
+        QTest::mouseClick(window_->findChild<QPushButton*>(u"copyAB"_s), Qt::LeftButton);
+        EXPECT_EQ(window_->Plans()[1], texts) << name;
+        window_.reset();
+        Open();
+        EXPECT_EQ(window_->Plans()[0], texts) << name;
+        EXPECT_EQ(window_->Plans()[1], texts) << name;
+        QTest::mouseClick(window_->findChild<QPushButton*>(u"emptyB"_s), Qt::LeftButton);
+    }
+}
+
+TEST_F(Plans, UnpaidInterestIsChosenWhereTheFiveYearRuleApplies)
+{
+    PlanWindow& window = Open();
+    PlanTexts variable = Designed();
+    variable.loan = u"1000万"_s;
+    variable.bonusPart = u"0"_s;
+    variable.years = u"30"_s;
+    variable.rateType = u"variable"_s;
+    variable.rate = u"2.375"_s;
+    variable.scenario = u"table"_s;
+    variable.table = u"2年目 5.375"_s;
+    window.SetPlanA(variable);
+    QComboBox* way = window.findChild<QComboBox*>(u"unpaidInterest"_s);
+    ASSERT_TRUE(way);
+    EXPECT_TRUE(way->isVisible());
+    EXPECT_EQ(way->accessibleName(), u"プランA 未払利息の返し方"_s);
+    EXPECT_EQ(way->currentText(), u"次の返済から先に払う"_s);
+    EXPECT_EQ(window.ResultText(0, Total), u"21,334,005円"_s);
+    way->setCurrentIndex(way->findData(u"last"_s));
+    EXPECT_EQ(window.ResultText(0, Total), u"21,043,742円"_s);
+    EXPECT_EQ(window.Plans()[0]->unpaidInterest, u"last"_s);
+    // Without the 5年ルール, or with 元金均等, nothing is carried.
+    QTest::mouseClick(window.findChild<QCheckBox*>(u"fiveYearRule"_s), Qt::LeftButton, {}, QPoint(4, 8));
+    EXPECT_FALSE(way->isVisible());
+    QTest::mouseClick(window.findChild<QCheckBox*>(u"fiveYearRule"_s), Qt::LeftButton, {}, QPoint(4, 8));
+    EXPECT_TRUE(way->isVisible());
+    QComboBox* method = window.findChild<QComboBox*>(u"method"_s);
+    method->setCurrentIndex(method->findData(u"principal"_s));
+    EXPECT_FALSE(way->isVisible());
+    variable.rateType = u"fixed"_s;
+    window.SetPlanA(variable);
+    EXPECT_FALSE(way->isVisible());
+}
+
+TEST_F(Plans, EmptyingAPlanLeavesNoFigureNoSentenceAndNoLine)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"copyAB"_s), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"copyAC"_s), Qt::LeftButton);
+    Type(Field(2, "rate"), u"1.5555"_s);
+    ASSERT_FALSE(window.ErrorText(2).isEmpty());
+    ASSERT_EQ(window.chart().Plans().size(), 2);
+    for (const int plan : {1, 2}) {
+        QTest::mouseClick(window.findChild<QPushButton*>(u"empty%1"_s.arg(QChar(u'A' + plan))), Qt::LeftButton);
+        EXPECT_FALSE(window.outcome(plan));
+        EXPECT_EQ(window.ErrorText(plan), QString()) << plan;
+        for (int row = FirstMonthly; row <= EndsAgainstA; ++row)
+            EXPECT_EQ(window.ResultText(plan, row), QString()) << plan << " " << row;
+    }
+    ASSERT_EQ(window.chart().Plans().size(), 1);
+    EXPECT_EQ(window.chart().Plans()[0].name, u"プランA"_s);
+    // A's figures change; the emptied plans stay empty.
+    Type(Field(0, "rate"), u"2"_s);
+    EXPECT_EQ(window.ResultText(1, Total), QString());
+    EXPECT_EQ(window.ResultText(2, AllPaidAgainstA), QString());
+}
+
+TEST_F(Plans, ADifferenceOfOneYenAgainstAHasItsSign)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"copyAB"_s), Qt::LeftButton);
+    Type(Field(1, "other"), u"1"_s);
+    EXPECT_EQ(window.ResultText(1, AllPaidAgainstA), u"＋1円"_s);
+    Type(Field(0, "other"), u"2"_s);
+    EXPECT_EQ(window.ResultText(1, AllPaidAgainstA), u"－1円"_s);
+    Type(Field(0, "other"), u"1"_s);
+    EXPECT_EQ(window.ResultText(1, AllPaidAgainstA), u"差なし"_s);
+}
+
+// Where no printer exists, 印刷… says so and points to PDF に保存….
+TEST_F(Plans, PrintWithoutAPrinterSaysSo)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QStringList shown; // the modal windows, in the order they came
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown.append(u"the print dialog"_s);
+            dialog->reject();
+        }
+    });
+    closer.start(50);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"print"_s), Qt::LeftButton);
+    closer.stop();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(u"「PDF に保存…」"_s)) << shown[0].toStdString();
 }
 
 } // namespace
