@@ -136,8 +136,7 @@ class PlanLoop {
 public:
     PlanLoop(const Plan& plan, const Calendar& calendar, Record* record)
         : plan_(plan), calendar_(calendar), record_(record), payments_(plan.Payments()),
-          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments),
-          fiveYearRule_(FollowsFiveYearRule(plan)),
+          equalInstalments_(plan.method == RepaymentMethod::EqualInstalments), fiveYearRule_(FollowsFiveYearRule(plan)),
           unpaidToTheLast_(plan.unpaidInterest == UnpaidInterest::AtLastPayment)
     {
         monthly_.balance = plan.loan - plan.bonusPart;
@@ -368,8 +367,7 @@ private:
     }
 
     // The figures the shown run reads off a payment as it is made.
-    void Note(const PlanRow& row, const std::optional<Paid>& bonus, const std::optional<Paid>& monthly,
-              qint64 regular)
+    void Note(const PlanRow& row, const std::optional<Paid>& bonus, const std::optional<Paid>& monthly, qint64 regular)
     {
         Record& record = *record_;
         if (bonus && record.firstBonus == 0)

@@ -41,10 +41,10 @@ struct PlanTexts {
     QString stepEvery = QStringLiteral("1");
     QString stepRise;
     QString stepCap;
-    QString table;                               // "6年目 1.5、11年目 2"
-    QString fiveYearRule = QStringLiteral("on"); // on, off
+    QString table;                                   // "6年目 1.5、11年目 2"
+    QString fiveYearRule = QStringLiteral("on");     // on, off
     QString unpaidInterest = QStringLiteral("next"); // next, last: UnpaidInterest
-    QString feeKind = QStringLiteral("percent"); // percent, yen
+    QString feeKind = QStringLiteral("percent");     // percent, yen
     QString fee = QStringLiteral("0");
     QString guarantee = QStringLiteral("0");
     QString other = QStringLiteral("0");

@@ -18,9 +18,8 @@ QStringList PlanInputs::RowLabels()
             QStringLiteral("金利タイプ"),     QStringLiteral("金利"),
             QStringLiteral("固定期間"),       QStringLiteral("変動の見通し"),
             QStringLiteral("金利の変わり方"), QStringLiteral("未払利息の返し方"),
-            QStringLiteral("繰上返済"),
-            QStringLiteral("事務手数料"),     QStringLiteral("保証料"),
-            QStringLiteral("その他の費用")};
+            QStringLiteral("繰上返済"),       QStringLiteral("事務手数料"),
+            QStringLiteral("保証料"),         QStringLiteral("その他の費用")};
 }
 
 PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObject* parent)
@@ -114,10 +113,9 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
 // once the window holds them, they go back into reading order.
 void PlanInputs::OrderTabs()
 {
-    QList<QWidget*> order = {loan_,         bonusPart_, bonusMonth_, years_,      months_,    firstPayment_,
-                             method_,       rateType_,  rate_,       fixedYears_, afterRate_, scenario_,
-                             fiveYearRule_, stepFrom_,  stepEvery_,  stepRise_,   stepCap_,   table_,
-                             unpaidInterest_};
+    QList<QWidget*> order = {loan_,      bonusPart_, bonusMonth_, years_,     months_,        firstPayment_, method_,
+                             rateType_,  rate_,      fixedYears_, afterRate_, scenario_,      fiveYearRule_, stepFrom_,
+                             stepEvery_, stepRise_,  stepCap_,    table_,     unpaidInterest_};
     order << repayments_->TabOrder() << QList<QWidget*>{feeKind_, fee_, guarantee_, other_};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -199,7 +199,8 @@ TEST(PlanCsv, HoldsEveryRowWithItsKindInCodePage932)
     EXPECT_EQ(lines[0].split(',')[6], *ToCp932(QStringLiteral("未払利息（次の返済から先に払う）")));
     Plan last = plan;
     last.unpaidInterest = UnpaidInterest::AtLastPayment;
-    EXPECT_EQ(PlanCsvBytes(last, RunPlan(last))->split(',')[6], *ToCp932(QStringLiteral("未払利息（最終回にまとめて払う）")));
+    EXPECT_EQ(PlanCsvBytes(last, RunPlan(last))->split(',')[6],
+              *ToCp932(QStringLiteral("未払利息（最終回にまとめて払う）")));
     Plan fixed = plan;
     fixed.rates.type = RateType::Fixed;
     EXPECT_EQ(PlanCsvBytes(fixed, RunPlan(fixed))->split(',')[6], *ToCp932(QStringLiteral("未払利息")));

@@ -441,8 +441,7 @@ TEST(PlanSchedule, RepaymentsAreTakenInScheduleOrderWhateverTheOrderListed)
     const auto lower = RepaymentEffect::LowerInstalments;
     Plan first = Dated(Loan(28'480'000, 12'686, 34), 2010, 3, 30);
     first.months = 2;
-    first.repayments = {InMonth(2019, 9, 2'760'000, shorten), After(249, 110'000, lower),
-                        After(83, 200'000, shorten)};
+    first.repayments = {InMonth(2019, 9, 2'760'000, shorten), After(249, 110'000, lower), After(83, 200'000, shorten)};
     Plan second = Dated(Loan(30'400'000, 12'013, 21), 2000, 6, 1);
     second.months = 6;
     second.repayments = {After(150, 9'980'000, shorten), After(114, 140'000, lower),
@@ -551,8 +550,7 @@ TEST(PlanSchedule, UnpaidInterestIsPaidAsTheUsersBankPaysIt)
         ASSERT_GE(outcome.rows[i].unpaid, outcome.rows[i - 1].unpaid) << i;
         ASSERT_LE(outcome.rows[i].interest, outcome.rows[i].payment) << i;
     }
-    EXPECT_EQ(outcome.rows.back().interest - outcome.rows[358].unpaid,
-              outcome.rows[358].balance * 5375 / 1'200'000);
+    EXPECT_EQ(outcome.rows.back().interest - outcome.rows[358].unpaid, outcome.rows[358].balance * 5375 / 1'200'000);
     plan.unpaidInterest = UnpaidInterest::FromNextPayments;
     EXPECT_EQ(RunPlan(plan).total, 21'334'005);
 }
@@ -602,9 +600,17 @@ TEST(PlanSchedule, GeneratedPlansGiveTheSameScheduleWhateverTheOrderTheirRepayme
     EXPECT_GT(compared, 800);
 }
 
-// The plan without its last repayment in schedule order, where that is a
-// 返済額軽減型 one the loan reaches: a recurring line loses its last fall.
-std::optional<Plan> WithoutALastLowering(const Plan& plan, const PlanOutcome& outcome)
+// Where the last repayment in schedule order is a 返済額軽減型 one the loan
+// reaches: the plan without it (a recurring line loses its last fall), the
+// plan with it as 期間短縮型 where it is a line of its own, and whether it
+// kept the instalments.
+struct LastLowering {
+    Plan without;
+    std::optional<Plan> shortening;
+    bool kept = false;
+};
+
+std::optional<LastLowering> LastLoweringOf(const Plan& plan, const PlanOutcome& outcome)
 {
     const auto falls = Falls(plan);
     if (falls.empty() || falls.back().first >= outcome.rows.back().number)
@@ -613,30 +619,66 @@ std::optional<Plan> WithoutALastLowering(const Plan& plan, const PlanOutcome& ou
     const PlannedRepayment& r = plan.repayments[listed];
     if (r.effect != RepaymentEffect::LowerInstalments)
         return std::nullopt;
-    Plan without = plan;
-    if (r.timing == RepaymentTiming::Recurring && after / 12 - r.everyYears >= r.fromYear)
-        without.repayments[listed].toYear = after / 12 - r.everyYears;
-    else
-        without.repayments.removeAt(listed);
-    return without;
+    LastLowering last{plan, std::nullopt, outcome.keptInstalments[listed].contains(after)};
+    if (r.timing == RepaymentTiming::Recurring && after / 12 - r.everyYears >= r.fromYear) {
+        last.without.repayments[listed].toYear = after / 12 - r.everyYears;
+    } else {
+        last.without.repayments.removeAt(listed);
+        if (r.timing != RepaymentTiming::Recurring) {
+            last.shortening = plan;
+            last.shortening->repayments[listed].effect = RepaymentEffect::ShortenTerm;
+        }
+    }
+    return last;
 }
 
 TEST(PlanSchedule, ALastLoweringInScheduleOrderNeverLeavesThePlanDearerThanWithoutIt)
 {
     std::mt19937 random(41);
-    int compared = 0;
+    int lowered = 0;
+    int kept = 0;
     for (int i = 0; i < 8000; ++i) {
         const Plan plan = RandomPlan(random);
         if (!PlanErrors(plan).isEmpty())
             continue;
         const PlanOutcome outcome = RunPlan(plan);
-        const std::optional<Plan> without = WithoutALastLowering(plan, outcome);
-        if (!without)
+        const std::optional<LastLowering> last = LastLoweringOf(plan, outcome);
+        if (!last)
             continue;
-        ++compared;
-        ASSERT_LE(outcome.total, RunPlan(*without).total) << "plan " << i;
+        if (!last->kept) {
+            ++lowered;
+            ASSERT_LE(outcome.total, RunPlan(last->without).total) << "plan " << i;
+        } else if (last->shortening) {
+            ++kept;
+            ASSERT_EQ(outcome.rows, RunPlan(*last->shortening).rows) << "plan " << i;
+        }
     }
-    EXPECT_GT(compared, 500);
+    EXPECT_GT(lowered, 500);
+    EXPECT_GT(kept, 5);
+}
+
+TEST(PlanSchedule, AKeptLoweringIsTakenAsShorteningEvenWhereThatCostsAFewYen)
+{
+    // 11円 after the first payment, rates rising every nine years from the
+    // 19th without the 5年ルール: lowering costs more than not repaying, so
+    // the instalments stay; worked out again over a term one payment
+    // shorter at each rise, whole yen make even that 9円 dearer.
+    Plan plan = Loan(190'151'681, 1076, 45);
+    plan.months = 5;
+    plan.firstPayment = QDate(2000, 1, 14);
+    plan.rates.type = RateType::Variable;
+    plan.rates.scenario = RateScenario::Steps;
+    plan.rates.stepFromYear = 19;
+    plan.rates.stepEveryYears = 9;
+    plan.rates.stepRise = 74;
+    plan.rates.stepCap = 16'457;
+    plan.rates.fiveYearRule = false;
+    plan.repayments = {After(1, 11, RepaymentEffect::LowerInstalments)};
+    const PlanOutcome outcome = RunPlan(plan);
+    EXPECT_EQ(outcome.keptInstalments, QList<QList<int>>({{1}}));
+    EXPECT_EQ(outcome.total, 242'700'145);
+    EXPECT_EQ(RunPlan(WithoutRepayments(plan, RepaymentEffect::LowerInstalments)).total, 242'700'136);
+    ExpectAsPlain(plan, "11円の返済額軽減型");
 }
 
 TEST(Instalment, WholeYenNearTheBoundaryIsDecidedExactly)

@@ -1,0 +1,194 @@
+// libFuzzer target: arbitrary bytes made into a plan of 返済プラン比較 and run
+// through its engine, which must keep its promises on every plan it takes:
+// each line is its principal plus its interest, the loan ends at 0 with
+// nothing owing, nothing is paid after payment N, the totals are the lines'
+// sums, the repayments listed in reverse give the same lines (where no two
+// follow one payment), and a last repayment that lowers the instalments
+// never leaves 総返済額 above the same plan without it (where lowering
+// would, it keeps them, as 期間短縮型). A broken promise aborts, so that the
+// fuzzer keeps the plan.
+#include "planerrors.h"
+#include "planschedule.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void Promise(bool kept, const char* promise)
+{
+    if (kept)
+        return;
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
+}
+
+qint64 Amount(FuzzedDataProvider& data)
+{
+    // Mostly buyer sizes, now and then the largest.
+    return data.ConsumeBool() ? data.ConsumeIntegralInRange<qint64>(1, 200'000'000)
+                              : data.ConsumeIntegralInRange<qint64>(1, kLargestPlanAmount);
+}
+
+PlannedRepayment Repayment(FuzzedDataProvider& data, const Plan& plan)
+{
+    PlannedRepayment r;
+    r.effect = data.ConsumeBool() ? RepaymentEffect::LowerInstalments : RepaymentEffect::ShortenTerm;
+    r.amount = Amount(data);
+    const int payments = plan.Payments();
+    switch (data.ConsumeIntegralInRange(0, 2)) {
+    case 0: r.afterPayment = data.ConsumeIntegralInRange(1, std::max(1, payments - 1)); break;
+    case 1: {
+        const QDate month = plan.firstPayment.addMonths(data.ConsumeIntegralInRange(0, std::max(0, payments - 2)));
+        r.timing = RepaymentTiming::InMonth;
+        r.year = month.year();
+        r.month = month.month();
+        break;
+    }
+    default:
+        r.timing = RepaymentTiming::Recurring;
+        r.everyYears = data.ConsumeIntegralInRange(1, 10);
+        r.fromYear = data.ConsumeIntegralInRange(1, 50);
+        r.toYear = data.ConsumeIntegralInRange(r.fromYear, 50);
+    }
+    return r;
+}
+
+Plan MakePlan(FuzzedDataProvider& data)
+{
+    Plan plan;
+    plan.loan = Amount(data);
+    plan.years = data.ConsumeIntegralInRange(0, 50);
+    plan.months = data.ConsumeIntegralInRange(plan.years == 0 ? 1 : 0, plan.years == 50 ? 0 : 11);
+    plan.firstPayment =
+        QDate(data.ConsumeIntegralInRange(2000, 2060), data.ConsumeIntegralInRange(1, 12), 1)
+            .addDays(data.ConsumeIntegralInRange(0, 30));
+    plan.bonusMonth = data.ConsumeIntegralInRange(1, 6);
+    if (data.ConsumeBool())
+        plan.bonusPart = data.ConsumeIntegralInRange<qint64>(0, plan.loan / 2);
+    plan.method = data.ConsumeBool() ? RepaymentMethod::EqualInstalments : RepaymentMethod::EqualPrincipal;
+    plan.unpaidInterest = data.ConsumeBool() ? UnpaidInterest::FromNextPayments : UnpaidInterest::AtLastPayment;
+    PlanRates& rates = plan.rates;
+    rates.type = RateType(data.ConsumeIntegralInRange(0, 2));
+    rates.scenario = RateScenario(data.ConsumeIntegralInRange(0, 2));
+    rates.first = data.ConsumeIntegralInRange(0, 15'000);
+    rates.fixedYears = data.ConsumeIntegralInRange(1, 50);
+    rates.after = data.ConsumeIntegralInRange(0, 15'000);
+    rates.stepFromYear = data.ConsumeIntegralInRange(1, 50);
+    rates.stepEveryYears = data.ConsumeIntegralInRange(1, 50);
+    rates.stepRise = data.ConsumeIntegralInRange(0, 2'000);
+    rates.stepCap = data.ConsumeIntegralInRange(0, 20'000);
+    for (int i = data.ConsumeIntegralInRange(0, 3); i > 0; --i)
+        rates.table.push_back({data.ConsumeIntegralInRange(1, 50), data.ConsumeIntegralInRange(0, 20'000)});
+    rates.fiveYearRule = data.ConsumeBool();
+    for (int i = data.ConsumeIntegralInRange(0, 5); i > 0; --i)
+        plan.repayments << Repayment(data, plan);
+    return plan;
+}
+
+// The payments after which the listed repayments fall, in schedule order.
+std::vector<std::pair<int, qsizetype>> Falls(const Plan& plan)
+{
+    std::vector<std::pair<int, qsizetype>> falls;
+    const QDate first = plan.firstPayment;
+    for (qsizetype i = 0; i < plan.repayments.size(); ++i) {
+        const PlannedRepayment& r = plan.repayments[i];
+        if (r.timing == RepaymentTiming::AfterPayment)
+            falls.push_back({r.afterPayment, i});
+        else if (r.timing == RepaymentTiming::InMonth)
+            falls.push_back({(r.year - first.year()) * 12 + r.month - first.month() + 1, i});
+        else
+            for (int year = r.fromYear; year <= r.toYear && 12 * year < plan.Payments(); year += r.everyYears)
+                falls.push_back({12 * year, i});
+    }
+    std::stable_sort(falls.begin(), falls.end(), [](auto a, auto b) { return a.first < b.first; });
+    return falls;
+}
+
+void ExpectSound(const Plan& plan, const PlanOutcome& outcome)
+{
+    Promise(!outcome.rows.isEmpty(), "a plan has lines");
+    qint64 balance = plan.loan;
+    qint64 total = 0;
+    qint64 interest = 0;
+    int number = 0;
+    for (const PlanRow& row : outcome.rows) {
+        Promise(row.payment == row.principal + row.interest, "a line is its principal plus its interest");
+        Promise(row.principal >= 0 && row.interest >= 0 && row.unpaid >= 0, "no line pays less than nothing");
+        Promise(row.balance == balance - row.principal, "the balance falls by the principal");
+        Promise(row.number >= number && row.number <= plan.Payments(), "nothing after payment N");
+        balance = row.balance;
+        number = row.number;
+        total += row.payment;
+        interest += row.interest;
+    }
+    Promise(outcome.rows.back().balance == 0 && outcome.rows.back().unpaid == 0, "the loan ends at 0");
+    Promise(outcome.total == total && outcome.interest == interest, "the totals are the lines' sums");
+    Promise(outcome.total == plan.loan + interest, "総返済額 is the loan and its interest");
+}
+
+// Where the last repayment is a 返済額軽減型 one the loan reaches: the
+// plan without it (a recurring line loses its last fall), and the plan
+// with it as 期間短縮型 where it is a line of its own.
+struct LastLowering {
+    Plan without;
+    std::optional<Plan> shortening;
+    bool kept = false;
+};
+
+std::optional<LastLowering> LastLoweringOf(const Plan& plan, const PlanOutcome& outcome)
+{
+    const auto falls = Falls(plan);
+    if (falls.empty() || falls.back().first >= outcome.rows.back().number)
+        return std::nullopt;
+    const auto [after, listed] = falls.back();
+    const PlannedRepayment& r = plan.repayments[listed];
+    if (r.effect != RepaymentEffect::LowerInstalments)
+        return std::nullopt;
+    LastLowering last{plan, std::nullopt, outcome.keptInstalments[listed].contains(after)};
+    if (r.timing == RepaymentTiming::Recurring && after / 12 - r.everyYears >= r.fromYear) {
+        last.without.repayments[listed].toYear = after / 12 - r.everyYears;
+    } else {
+        last.without.repayments.removeAt(listed);
+        if (r.timing != RepaymentTiming::Recurring) {
+            last.shortening = plan;
+            last.shortening->repayments[listed].effect = RepaymentEffect::ShortenTerm;
+        }
+    }
+    return last;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    const Plan plan = MakePlan(data);
+    if (!PlanErrors(plan).isEmpty())
+        return 0;
+    const PlanOutcome outcome = RunPlan(plan);
+    ExpectSound(plan, outcome);
+
+    const auto falls = Falls(plan);
+    bool shared = false;
+    for (size_t i = 1; i < falls.size(); ++i)
+        shared = shared || falls[i].first == falls[i - 1].first;
+    if (!shared) {
+        Plan reversed = plan;
+        std::reverse(reversed.repayments.begin(), reversed.repayments.end());
+        Promise(RunPlan(reversed).rows == outcome.rows, "the order listed does not change the lines");
+    }
+    if (const std::optional<LastLowering> last = LastLoweringOf(plan, outcome)) {
+        if (!last->kept)
+            Promise(outcome.total <= RunPlan(last->without).total, "a last lowering is never dearer than without it");
+        else if (last->shortening)
+            Promise(RunPlan(*last->shortening).rows == outcome.rows, "a lowering that keeps is 期間短縮型");
+    }
+    return 0;
+}
