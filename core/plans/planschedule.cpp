@@ -152,7 +152,6 @@ public:
     }
 
     bool Done() const { return monthly_.Done() && bonus_.Done(); }
-    int PaidThrough() const { return paid_; }
 
     // Pays each payment up to payment `n`, or until the loan is repaid.
     void PayThrough(int n)
@@ -259,7 +258,7 @@ private:
 
     void StartInstalments()
     {
-        const int rate = calendar_.rates[std::min(1, payments_)];
+        const int rate = calendar_.rates[1];
         for (Part* part : {&monthly_, &bonus_}) {
             part->workedRate = rate;
             if (equalInstalments_)

@@ -474,6 +474,9 @@ TEST_F(Plans, UnpaidInterestIsChosenWhereTheFiveYearRuleApplies)
     way->setCurrentIndex(way->findData(u"last"_s));
     EXPECT_EQ(window.ResultText(0, Total), u"21,043,742円"_s);
     EXPECT_EQ(window.Plans()[0]->unpaidInterest, u"last"_s);
+    // On paper, with the rates.
+    EXPECT_TRUE(TermsTexts(std::get<Plan>(ReadPlan(*window.Plans()[0])))
+                    .contains(u"変動 当初 2.375%、2年目から 5.375%（5年・125%ルールあり、未払利息は最終回にまとめて払う）"_s));
     // Without the 5年ルール, or with 元金均等, nothing is carried.
     QTest::mouseClick(window.findChild<QCheckBox*>(u"fiveYearRule"_s), Qt::LeftButton, {}, QPoint(4, 8));
     EXPECT_FALSE(way->isVisible());
