@@ -7,6 +7,7 @@
 // never leaves 総返済額 above the same plan without it (where lowering
 // would, it keeps them, as 期間短縮型). A broken promise aborts, so that the
 // fuzzer keeps the plan.
+#include "lastlowering.h"
 #include "planerrors.h"
 #include "planschedule.h"
 
@@ -16,8 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -66,9 +65,8 @@ Plan MakePlan(FuzzedDataProvider& data)
     plan.loan = Amount(data);
     plan.years = data.ConsumeIntegralInRange(0, 50);
     plan.months = data.ConsumeIntegralInRange(plan.years == 0 ? 1 : 0, plan.years == 50 ? 0 : 11);
-    plan.firstPayment =
-        QDate(data.ConsumeIntegralInRange(2000, 2060), data.ConsumeIntegralInRange(1, 12), 1)
-            .addDays(data.ConsumeIntegralInRange(0, 30));
+    plan.firstPayment = QDate(data.ConsumeIntegralInRange(2000, 2060), data.ConsumeIntegralInRange(1, 12), 1)
+                            .addDays(data.ConsumeIntegralInRange(0, 30));
     plan.bonusMonth = data.ConsumeIntegralInRange(1, 6);
     if (data.ConsumeBool())
         plan.bonusPart = data.ConsumeIntegralInRange<qint64>(0, plan.loan / 2);
@@ -90,25 +88,6 @@ Plan MakePlan(FuzzedDataProvider& data)
     for (int i = data.ConsumeIntegralInRange(0, 5); i > 0; --i)
         plan.repayments << Repayment(data, plan);
     return plan;
-}
-
-// The payments after which the listed repayments fall, in schedule order.
-std::vector<std::pair<int, qsizetype>> Falls(const Plan& plan)
-{
-    std::vector<std::pair<int, qsizetype>> falls;
-    const QDate first = plan.firstPayment;
-    for (qsizetype i = 0; i < plan.repayments.size(); ++i) {
-        const PlannedRepayment& r = plan.repayments[i];
-        if (r.timing == RepaymentTiming::AfterPayment)
-            falls.push_back({r.afterPayment, i});
-        else if (r.timing == RepaymentTiming::InMonth)
-            falls.push_back({(r.year - first.year()) * 12 + r.month - first.month() + 1, i});
-        else
-            for (int year = r.fromYear; year <= r.toYear && 12 * year < plan.Payments(); year += r.everyYears)
-                falls.push_back({12 * year, i});
-    }
-    std::stable_sort(falls.begin(), falls.end(), [](auto a, auto b) { return a.first < b.first; });
-    return falls;
 }
 
 void ExpectSound(const Plan& plan, const PlanOutcome& outcome)
@@ -133,37 +112,6 @@ void ExpectSound(const Plan& plan, const PlanOutcome& outcome)
     Promise(outcome.total == plan.loan + interest, "総返済額 is the loan and its interest");
 }
 
-// Where the last repayment is a 返済額軽減型 one the loan reaches: the
-// plan without it (a recurring line loses its last fall), and the plan
-// with it as 期間短縮型 where it is a line of its own.
-struct LastLowering {
-    Plan without;
-    std::optional<Plan> shortening;
-    bool kept = false;
-};
-
-std::optional<LastLowering> LastLoweringOf(const Plan& plan, const PlanOutcome& outcome)
-{
-    const auto falls = Falls(plan);
-    if (falls.empty() || falls.back().first >= outcome.rows.back().number)
-        return std::nullopt;
-    const auto [after, listed] = falls.back();
-    const PlannedRepayment& r = plan.repayments[listed];
-    if (r.effect != RepaymentEffect::LowerInstalments)
-        return std::nullopt;
-    LastLowering last{plan, std::nullopt, outcome.keptInstalments[listed].contains(after)};
-    if (r.timing == RepaymentTiming::Recurring && after / 12 - r.everyYears >= r.fromYear) {
-        last.without.repayments[listed].toYear = after / 12 - r.everyYears;
-    } else {
-        last.without.repayments.removeAt(listed);
-        if (r.timing != RepaymentTiming::Recurring) {
-            last.shortening = plan;
-            last.shortening->repayments[listed].effect = RepaymentEffect::ShortenTerm;
-        }
-    }
-    return last;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
@@ -175,11 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     const PlanOutcome outcome = RunPlan(plan);
     ExpectSound(plan, outcome);
 
-    const auto falls = Falls(plan);
-    bool shared = false;
-    for (size_t i = 1; i < falls.size(); ++i)
-        shared = shared || falls[i].first == falls[i - 1].first;
-    if (!shared) {
+    if (!SharesAPayment(plan)) {
         Plan reversed = plan;
         std::reverse(reversed.repayments.begin(), reversed.repayments.end());
         Promise(RunPlan(reversed).rows == outcome.rows, "the order listed does not change the lines");

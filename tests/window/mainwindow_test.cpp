@@ -5,6 +5,7 @@
 #include "fieldnames.h"
 #include "form1.h"
 #include "mainwindow.h"
+#include "modals.h"
 #include "publisherurl.h"
 #include "qstringprinter.h"
 #include "scheduleactions.h"
@@ -168,18 +169,8 @@ TEST(About, GivesTheVersionLicencePublisherAndQt)
 
 TEST_F(MenuBar, TheAboutEntryShowsTheAboutBox)
 {
-    QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
-    closer.start(50);
-    window.findChild<QAction*>(u"about"_s)->trigger();
-    closer.stop();
-    EXPECT_EQ(shown, MainWindow::AboutText());
+    const QStringList shown = ModalsDuring([this] { window.findChild<QAction*>(u"about"_s)->trigger(); });
+    EXPECT_EQ(shown, QStringList{MainWindow::AboutText()});
 }
 
 // グラフ… opens a window of the main window's, for the schedule shown.

@@ -1,4 +1,5 @@
 #include "instalment.h"
+#include "lastlowering.h"
 #include "plainplan.h"
 #include "planerrors.h"
 #include "planschedule.h"
@@ -391,23 +392,6 @@ TEST(PlanSchedule, ADearerLoweringKeepsTheInstalmentsAndSaysSo)
     EXPECT_EQ(outcome.rows, RunPlan(shortened).rows);
 }
 
-// The payments after which each listed repayment falls, in schedule order.
-std::vector<std::pair<int, int>> Falls(const Plan& plan)
-{
-    return plain::Run(plan, {}).Times();
-}
-
-// Whether two repayments, or two falls of one, follow the same payment:
-// only then may the order listed change the schedule.
-bool SharesAPayment(const Plan& plan)
-{
-    const auto falls = Falls(plan);
-    for (size_t i = 1; i < falls.size(); ++i)
-        if (falls[i].first == falls[i - 1].first)
-            return true;
-    return false;
-}
-
 Plan Reversed(Plan plan)
 {
     std::reverse(plan.repayments.begin(), plan.repayments.end());
@@ -459,8 +443,9 @@ TEST(PlanSchedule, RepaymentsAreTakenInScheduleOrderWhateverTheOrderListed)
     for (const Row& row : rows) {
         const PlanOutcome outcome = RunPlan(row.plan);
         EXPECT_EQ(outcome.total, row.total) << row.name;
-        if (row.last.isValid())
+        if (row.last.isValid()) {
             EXPECT_EQ(outcome.lastPayment, row.last) << row.name;
+        }
         EXPECT_EQ(outcome.rows, RunPlan(Reversed(row.plan)).rows) << row.name;
         ExpectAsPlain(row.plan, row.name);
     }
@@ -538,8 +523,9 @@ TEST(PlanSchedule, UnpaidInterestIsPaidAsTheUsersBankPaysIt)
             ExpectAsPlain(plan, "最終回にまとめて " + std::to_string(row.rise));
             ExpectSound(plan, atLast);
             plan.unpaidInterest = UnpaidInterest::FromNextPayments;
-            if (row.fromNext > 0)
+            if (row.fromNext > 0) {
                 EXPECT_EQ(RunPlan(plan).total, row.fromNext) << row.rise;
+            }
         }
     // Carried to the last, 未払利息 only grows until the last payment pays it.
     Plan plan = Variable(Loan(10'000'000, 2375, 30), {{2, 5375}});
@@ -598,38 +584,6 @@ TEST(PlanSchedule, GeneratedPlansGiveTheSameScheduleWhateverTheOrderTheirRepayme
             return;
     }
     EXPECT_GT(compared, 800);
-}
-
-// Where the last repayment in schedule order is a 返済額軽減型 one the loan
-// reaches: the plan without it (a recurring line loses its last fall), the
-// plan with it as 期間短縮型 where it is a line of its own, and whether it
-// kept the instalments.
-struct LastLowering {
-    Plan without;
-    std::optional<Plan> shortening;
-    bool kept = false;
-};
-
-std::optional<LastLowering> LastLoweringOf(const Plan& plan, const PlanOutcome& outcome)
-{
-    const auto falls = Falls(plan);
-    if (falls.empty() || falls.back().first >= outcome.rows.back().number)
-        return std::nullopt;
-    const auto [after, listed] = falls.back();
-    const PlannedRepayment& r = plan.repayments[listed];
-    if (r.effect != RepaymentEffect::LowerInstalments)
-        return std::nullopt;
-    LastLowering last{plan, std::nullopt, outcome.keptInstalments[listed].contains(after)};
-    if (r.timing == RepaymentTiming::Recurring && after / 12 - r.everyYears >= r.fromYear) {
-        last.without.repayments[listed].toYear = after / 12 - r.everyYears;
-    } else {
-        last.without.repayments.removeAt(listed);
-        if (r.timing != RepaymentTiming::Recurring) {
-            last.shortening = plan;
-            last.shortening->repayments[listed].effect = RepaymentEffect::ShortenTerm;
-        }
-    }
-    return last;
 }
 
 TEST(PlanSchedule, ALastLoweringInScheduleOrderNeverLeavesThePlanDearerThanWithoutIt)

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "loan.h"
 #include "mainwindow.h"
+#include "modals.h"
 #include "pdftext.h"
 #include "planchart.h"
 #include "plancsv.h"
@@ -22,20 +23,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 namespace {
 
@@ -475,8 +473,9 @@ TEST_F(Plans, UnpaidInterestIsChosenWhereTheFiveYearRuleApplies)
     EXPECT_EQ(window.ResultText(0, Total), u"21,043,742円"_s);
     EXPECT_EQ(window.Plans()[0]->unpaidInterest, u"last"_s);
     // On paper, with the rates.
-    EXPECT_TRUE(TermsTexts(std::get<Plan>(ReadPlan(*window.Plans()[0])))
-                    .contains(u"変動 当初 2.375%、2年目から 5.375%（5年・125%ルールあり、未払利息は最終回にまとめて払う）"_s));
+    EXPECT_TRUE(
+        TermsTexts(std::get<Plan>(ReadPlan(*window.Plans()[0])))
+            .contains(u"変動 当初 2.375%、2年目から 5.375%（5年・125%ルールあり、未払利息は最終回にまとめて払う）"_s));
     // Without the 5年ルール, or with 元金均等, nothing is carried.
     QTest::mouseClick(window.findChild<QCheckBox*>(u"fiveYearRule"_s), Qt::LeftButton, {}, QPoint(4, 8));
     EXPECT_FALSE(way->isVisible());
@@ -534,20 +533,8 @@ TEST_F(Plans, PrintWithoutAPrinterSaysSo)
         GTEST_SKIP() << "this machine has a printer";
     PlanWindow& window = Open();
     window.StartFrom(Designed());
-    QStringList shown; // the modal windows, in the order they came
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown.append(box->text());
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            shown.append(u"the print dialog"_s);
-            dialog->reject();
-        }
-    });
-    closer.start(50);
-    QTest::mouseClick(window.findChild<QPushButton*>(u"print"_s), Qt::LeftButton);
-    closer.stop();
+    const QStringList shown =
+        ModalsDuring([&window] { QTest::mouseClick(window.findChild<QPushButton*>(u"print"_s), Qt::LeftButton); });
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(u"「PDF に保存…」"_s)) << shown[0].toStdString();
 }

@@ -2,6 +2,7 @@
 // what its entries open.
 #include "fieldnames.h"
 #include "form1.h"
+#include "modals.h"
 #include "pdftext.h"
 #include "qstringprinter.h"
 #include "scheduleactions.h"
@@ -179,21 +180,8 @@ TEST_F(ScheduleMenu, PrintWithoutAPrinterSaysSo)
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     Click(u"Command2"_s);
-    QStringList shown; // the modal windows, in the order they came
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown.append(box->text());
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            shown.append(u"the print dialog"_s);
-            dialog->reject();
-        }
-    });
-    closer.start(50);
     const std::unique_ptr<QMenu> menu = Menu();
-    Entry(*menu, "print")->trigger();
-    closer.stop();
+    const QStringList shown = ModalsDuring([&] { Entry(*menu, "print")->trigger(); });
     EXPECT_EQ(shown, QStringList{ScheduleActions::NoPrinterText()});
     EXPECT_TRUE(ScheduleActions::NoPrinterText().contains(u"「PDF に保存…」"_s));
 }
@@ -266,17 +254,7 @@ TEST_F(ScheduleMenu, SavePdfWritesWhereTheUserAnswers)
             suggested = offered;
             return target.answer;
         });
-        QStringList told;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&told] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told.append(box->text());
-                box->accept();
-            }
-        });
-        closer.start(50);
-        Trigger("savePdf");
-        closer.stop();
+        const QStringList told = ModalsDuring([&] { Trigger("savePdf"); });
         EXPECT_EQ(suggested, directory.filePath(u"返済予定表.pdf"_s));
         QFile file(target.answer);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
