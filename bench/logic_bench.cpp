@@ -92,7 +92,8 @@ void BM_PrepayLowerInstalment(benchmark::State& state)
 BENCHMARK(BM_PrepayLowerInstalment)->Unit(benchmark::kMicrosecond);
 
 // 返済プラン比較 recalculates as the user types: three plans of 600 payments,
-// each with a recurring 返済額軽減型 repayment, from their texts, within 1 ms.
+// each with a 返済額軽減型 repayment every year, each decided where it falls,
+// from their texts, within 1 ms.
 void BM_ThreePlans600(benchmark::State& state)
 {
     PlanTexts texts;
