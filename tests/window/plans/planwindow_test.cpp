@@ -539,4 +539,46 @@ TEST_F(Plans, PrintWithoutAPrinterSaysSo)
     EXPECT_TRUE(shown[0].contains(u"「PDF に保存…」"_s)) << shown[0].toStdString();
 }
 
+// What page 1 says of each plan's terms, for each kind of rate.
+TEST(PlanPrintout, TheTermsSayTheLoanTheRatesAndTheRepayments)
+{
+    PlanTexts texts = Designed();
+    texts.bonusMonth = u"2"_s;
+    texts.repayments = {{u"every"_s, {}, {}, u"2"_s, u"3"_s, u"21"_s, u"30万"_s, u"lower"_s}};
+    struct Row {
+        QString rateType, scenario, method, fiveYearRule;
+        QString rates;
+    };
+    const std::vector<Row> rows = {
+        {u"fixed"_s, u"unchanged"_s, u"instalments"_s, u"on"_s, u"全期間固定 1.75%"_s},
+        {u"period"_s, u"unchanged"_s, u"instalments"_s, u"on"_s, u"固定期間選択 10年 1.75%、その後 2.5%"_s},
+        {u"variable"_s, u"steps"_s, u"instalments"_s, u"on"_s,
+         u"変動 当初 1.75%、6年目から1年ごとに＋0.25%（上限 3%）（5年・125%ルールあり、未払利息は次の返済から先に払う）"_s},
+        {u"variable"_s, u"table"_s, u"instalments"_s, u"on"_s,
+         u"変動 当初 1.75%、6年目から 1.5%（5年・125%ルールあり、未払利息は次の返済から先に払う）"_s},
+        {u"variable"_s, u"unchanged"_s, u"instalments"_s, u"off"_s, u"変動 当初 1.75%（5年・125%ルールなし）"_s},
+        {u"variable"_s, u"unchanged"_s, u"principal"_s, u"on"_s, u"変動 当初 1.75%"_s},
+    };
+    for (const Row& row : rows) {
+        texts.rateType = row.rateType;
+        texts.scenario = row.scenario;
+        texts.method = row.method;
+        texts.fiveYearRule = row.fiveYearRule;
+        texts.afterRate = u"2.5"_s;
+        texts.stepRise = u"0.25"_s;
+        texts.stepCap = u"3"_s;
+        texts.table = u"6年目 1.5"_s;
+        const auto read = ReadPlan(texts);
+        ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<QStringList>(read).join(u' ').toStdString();
+        const QStringList terms = TermsTexts(std::get<Plan>(read));
+        ASSERT_EQ(terms.size(), 4);
+        EXPECT_EQ(terms[0], u"借入額 13,700,000円（うちボーナス返済分 200,000円、2月・8月）"_s);
+        EXPECT_EQ(terms[1],
+                  u"返済期間 35年0ヶ月（420回）、初回 2025/1/27、"_s
+                      + (row.method == u"principal"_s ? u"元金均等"_s : u"元利均等"_s));
+        EXPECT_EQ(terms[2], row.rates) << row.rateType.toStdString();
+        EXPECT_EQ(terms[3], u"繰上返済 3年目から21年目まで2年ごと 300,000円 返済額軽減型"_s);
+    }
+}
+
 } // namespace
