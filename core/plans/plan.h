@@ -6,7 +6,7 @@
 #include <QList>
 #include <QtGlobal>
 
-// One loan of 返済プラン比較, as its window holds it: amounts in whole yen,
+// One loan of 返済プラン比較, as the engine takes it: amounts in whole yen,
 // rates in thousandths of a percent (1.475 % is 1475), so that every
 // interest is worked out in integers.
 

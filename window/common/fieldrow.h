@@ -8,7 +8,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The pieces the plan window's fields are made of.
+// The pieces the tool windows' fields are made of (返済プラン比較 and
+// 借入可能額).
 
 // Widgets in a row, words between the fields, the rest of the row empty.
 QWidget* FieldRow(std::initializer_list<QWidget*> widgets);

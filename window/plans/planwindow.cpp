@@ -401,11 +401,11 @@ void PlanWindow::OpenPlans()
     if (path.isEmpty())
         return;
     QFile file(path);
-    // A plan file is a few kilobytes: anything past a megabyte is not one.
     if (!file.open(QIODevice::ReadOnly)) {
         SetNotice(*notice_, QStringLiteral("%1 を開けませんでした。").arg(QDir::toNativeSeparators(path)));
         return;
     }
+    // A plan file is a few kilobytes: anything past a megabyte is not one.
     const auto read = ReadPlanFile(file.size() > 1 << 20 ? QByteArray() : file.readAll());
     if (const auto* why = std::get_if<QString>(&read)) {
         SetNotice(*notice_, *why);
