@@ -5,25 +5,26 @@
 #include "loancalculation.h"
 #include "schedule.h"
 #include "steps.h"
+#include "typedvalues.h"
 #include "yen.h"
 
 namespace {
 
-const QString NotANumber = QStringLiteral("繰上返済額は、半角の数字で入力してください。");
+const QString NotANumber = QStringLiteral("繰上返済額は、「100万」や「1,000,000」のように円で入れてください。");
 const QString NoAmount = QStringLiteral("繰上返済額は、1円以上で入力してください。");
 const QString NoSuchRow = QStringLiteral("繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。");
 const QString PastTheTerm = QStringLiteral("返済額軽減型の繰上返済は、返済期間の終わりより前の回のあとにできます。");
 const QString CannotLower =
     QStringLiteral("この繰上返済では返済額を下げられないため、返済額はそのままで、返済期間が短くなります。");
 
-// The amount in whole yen, or nothing.
+// The amount in whole yen as every tool window takes it ("100万",
+// "1,000,000", full-width too), or nothing.
 std::optional<Number> AmountOf(const QString& text)
 {
-    try {
-        return Truncate(ToNumber(text));
-    } catch (const StepFailure&) {
+    const std::optional<qint64> yen = ParseYen(text);
+    if (!yen)
         return std::nullopt;
-    }
+    return Number(double(*yen));
 }
 
 // The months the schedule was planned for: the term's years and months.

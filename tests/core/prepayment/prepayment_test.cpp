@@ -333,15 +333,37 @@ TEST(Prepayment, TheLoopsRowsAloneCountAndEndTheSchedule)
     EXPECT_EQ(std::get<Prepayment>(nearlyAll).monthsCut, 421 - 101);
 }
 
+// Amounts as every tool window takes them: the same repayment however the
+// user writes it.
+TEST(Prepayment, TakesAmountsAsUsersWriteThem)
+{
+    const Original designed = Make(DesignedLoan);
+    const auto expected = Prepay(designed.schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment});
+    ASSERT_TRUE(std::holds_alternative<Prepayment>(expected));
+    for (const QString& written :
+         {u"100万"_s, u"1,000,000"_s, u"１００万円"_s, u"１，０００，０００"_s, u" 100万 円"_s}) {
+        const auto result = Prepay(designed.schedule, {60, written, PrepaymentKind::LowerInstalment});
+        ASSERT_TRUE(std::holds_alternative<Prepayment>(result)) << written.toStdString();
+        EXPECT_EQ(std::get<Prepayment>(result).paid.value(), std::get<Prepayment>(expected).paid.value())
+            << written.toStdString();
+        EXPECT_EQ(RowsOf(std::get<Prepayment>(result).revised), RowsOf(std::get<Prepayment>(expected).revised))
+            << written.toStdString();
+    }
+}
+
 TEST(Prepayment, SaysWhyItCannot)
 {
+    const QString NotYen = u"繰上返済額は、「100万」や「1,000,000」のように円で入れてください。"_s;
     const Original designed = Make(DesignedLoan);
     const Original thousand = Make(ThousandRowLoan);
     const std::tuple<const Original*, PrepaymentRequest, QString> cases[] = {
         {&designed, {60, u"0"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
-        {&designed, {60, u"0.5"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
-        {&designed, {60, u"-100"_s, PrepaymentKind::LowerInstalment}, u"繰上返済額は、1円以上で入力してください。"_s},
-        {&designed, {60, u"十万"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、半角の数字で入力してください。"_s},
+        {&designed, {60, u"0万"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
+        {&designed, {60, u"0.5"_s, PrepaymentKind::ShorterTerm}, NotYen},
+        {&designed, {60, u"-100"_s, PrepaymentKind::LowerInstalment}, NotYen},
+        {&designed, {60, u"十万"_s, PrepaymentKind::ShorterTerm}, NotYen},
+        {&designed, {60, u"1e6"_s, PrepaymentKind::ShorterTerm}, NotYen},
+        {&designed, {60, u""_s, PrepaymentKind::ShorterTerm}, NotYen},
         {&designed,
          {421, u"100000"_s, PrepaymentKind::ShorterTerm},
          u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s},

@@ -235,6 +235,29 @@ TEST_F(Tools, PrepaymentShowsTheRevisedScheduleAndWhatItSaves)
     EXPECT_EQ(In<QLabel>(prepayment, "afterRowDate")->text(), u"（%1）"_s.arg(DateText(original.rows[59].date)));
 }
 
+// The amount as every tool window takes it: 万, commas, full-width forms.
+TEST_F(Tools, PrepaymentTakesTheAmountAsUsersWriteIt)
+{
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
+    const Prepayment expected = std::get<Prepayment>(
+        Prepay(*form().scheduleActions().schedule(), {60, u"1000000"_s, PrepaymentKind::ShorterTerm}));
+    Type(In<QLineEdit>(prepayment, "amount"), u"1000000"_s);
+    const QString said = In<QLabel>(prepayment, "message")->text();
+    ASSERT_TRUE(said.contains(u"1,000,000円"_s)) << said.toStdString();
+    for (const QString& written : {u"100万"_s, u"1,000,000"_s, u"１００万円"_s}) {
+        SCOPED_TRACE(written.toStdString());
+        In<QLineEdit>(prepayment, "amount")->clear();
+        In<QLineEdit>(prepayment, "amount")->insert(written);
+        EXPECT_EQ(In<QLabel>(prepayment, "message")->text(), said);
+        EXPECT_EQ(prepayment->revisedView().text(), expected.text.text());
+    }
+    Type(In<QLineEdit>(prepayment, "amount"), u"100man"_s);
+    EXPECT_EQ(In<QLabel>(prepayment, "message")->text(),
+              u"繰上返済額は、「100万」や「1,000,000」のように円で入れてください。"_s);
+    EXPECT_TRUE(prepayment->revisedView().text().isEmpty());
+}
+
 // A repayment of all that is left has nothing to lower: no new instalments.
 TEST_F(Tools, PrepaymentOfAllShowsNoNewInstalments)
 {
