@@ -1,5 +1,6 @@
 #include "planerrors.h"
 
+#include "paymentnumber.h"
 #include "yen.h"
 
 namespace {
@@ -86,7 +87,7 @@ int AfterPaymentOf(const Plan& plan, const PlannedRepayment& r)
 {
     if (r.timing == RepaymentTiming::AfterPayment)
         return r.afterPayment;
-    return (r.year - plan.firstPayment.year()) * 12 + r.month - plan.firstPayment.month() + 1;
+    return PaymentInMonth(plan.firstPayment, r.year, r.month);
 }
 
 void CheckRepayments(const Plan& plan, QStringList& errors)

@@ -1,6 +1,7 @@
 #include "planschedule.h"
 
 #include "instalment.h"
+#include "paymentnumber.h"
 #include "planrates.h"
 
 #include "wideinteger.h"
@@ -39,11 +40,7 @@ std::vector<Occurrence> Occurrences(const Plan& plan)
         const PlannedRepayment& r = plan.repayments[i];
         switch (r.timing) {
         case RepaymentTiming::AfterPayment: all.push_back({r.afterPayment, i}); break;
-        case RepaymentTiming::InMonth: {
-            const QDate first = plan.firstPayment;
-            all.push_back({(r.year - first.year()) * 12 + r.month - first.month() + 1, i});
-            break;
-        }
+        case RepaymentTiming::InMonth: all.push_back({PaymentInMonth(plan.firstPayment, r.year, r.month), i}); break;
         case RepaymentTiming::Recurring:
             for (int k = 12 * r.fromYear; k <= 12 * r.toYear && k < payments; k += 12 * r.everyYears)
                 all.push_back({k, i});

@@ -81,11 +81,6 @@ MadeSchedule LowerInstalmentSchedule(const CompletedSchedule& original, ExtraRep
 
 } // namespace
 
-QString YearsAndMonths(int months)
-{
-    return QStringLiteral("%1年%2ヶ月").arg(months / 12).arg(months % 12);
-}
-
 QString PrepaymentNote(const CompletedSchedule& original, const PrepaymentRequest& request, Number paid)
 {
     const QString kind =

@@ -2,6 +2,7 @@
 
 #include "completedschedule.h"
 #include "scheduletext.h"
+#include "term.h" // the months cut, as YearsAndMonths writes them
 
 #include <QString>
 
@@ -46,9 +47,6 @@ struct Prepayment {
 // keeps the first two; where an instalment would rise first, the old ones
 // stay and the notice says so.
 std::variant<Prepayment, QString> Prepay(const CompletedSchedule& original, const PrepaymentRequest& request);
-
-// Months as years and months: "2年7ヶ月".
-QString YearsAndMonths(int months);
 
 // What the printout says of the repayment.
 QString PrepaymentNote(const CompletedSchedule& original, const PrepaymentRequest& request, Number paid);

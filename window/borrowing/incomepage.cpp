@@ -2,6 +2,7 @@
 
 #include "fieldrow.h"
 #include "pagefields.h"
+#include "term.h"
 #include "toolwindow.h"
 #include "typedvalues.h"
 #include "yen.h"
@@ -11,15 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-QString TermText(int months)
-{
-    return QStringLiteral("%1年%2ヶ月").arg(months / 12).arg(months % 12);
-}
-
-} // namespace
 
 IncomePage::IncomePage(QWidget* parent) : QWidget(parent)
 {
@@ -167,7 +159,7 @@ void IncomePage::ShowLimit(const IncomeLimit& limit)
                             : QString()));
     annualCap_->setText(Yen(double(limit.annualCap)));
     monthlyCap_->setText(Yen(double(limit.monthlyCap)));
-    term_->setText(TermText(limit.termMonths));
+    term_->setText(YearsAndMonths(limit.termMonths));
     loan_->setText(InManAndYen(limit.loan));
     screened_->setText(Yen(limit.screenedInstalment));
     ShowPaid(limit);
