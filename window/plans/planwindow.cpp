@@ -1,6 +1,7 @@
 #include "planwindow.h"
 
-#include "guide.h"
+#include "chapterwindow.h"
+#include "documentsfolder.h"
 #include "helpsections.h"
 #include "palette.h"
 #include "paper.h"
@@ -29,8 +30,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStandardPaths>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -59,11 +58,6 @@ QLabel* Heading(const QString& text)
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-QString DocumentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 PathAsker OpenDialog()
@@ -461,34 +455,11 @@ void PlanWindow::SavePdf()
                   : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
 }
 
-namespace {
-
-// 計算方法について: the rules, as the program's own document.
-class MethodWindow : public ToolWindow {
-public:
-    explicit MethodWindow(QWidget* owner)
-        : ToolWindow(QStringLiteral("planMethod"), QStringLiteral("計算方法について"), owner)
-    {
-        auto* layout = new QVBoxLayout(this);
-        auto* text = new QTextBrowser;
-        text->setObjectName(QStringLiteral("text"));
-        text->setMarkdown(ChapterMarkdown(QStringLiteral("plan-method.md")));
-        SetHelpHeading(HelpSection::PlanMethod);
-        layout->addWidget(text);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(CreateCloseButton());
-        layout->addLayout(buttons);
-        resize(640, 600);
-    }
-};
-
-} // namespace
-
 void PlanWindow::ShowMethod()
 {
     if (!methodWindow_) {
-        methodWindow_ = new MethodWindow(this);
+        methodWindow_ = new ChapterWindow(QStringLiteral("planMethod"), QStringLiteral("計算方法について"),
+                                          QStringLiteral("plan-method.md"), HelpSection::PlanMethod, this);
         connect(methodWindow_, &ToolWindow::helpRequested, this, &ToolWindow::helpRequested);
     }
     methodWindow_->ShowInFront();
