@@ -2,8 +2,12 @@
 
 #include "programname.h"
 
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 
 void UseDocumentPage(QPagedPaintDevice& device)
@@ -29,4 +33,17 @@ bool WritePdf(const QString& path, const QString& title, const std::function<int
         }
     }
     return file.commit();
+}
+
+void PrintWithDialog(QWidget* parent, const QString& noPrinter, const std::function<void(QPrinter&)>& print)
+{
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox::information(parent, ProgramName, noPrinter);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    UseDocumentPage(printer);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
 }

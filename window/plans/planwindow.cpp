@@ -12,8 +12,6 @@
 #include "planresults.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
-#include "programname.h"
-#include "scheduleactions.h"
 #include "settings.h"
 #include "wholefile.h"
 
@@ -24,10 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -428,15 +423,10 @@ void PlanWindow::Print()
         SetNotice(*notice_, QStringLiteral("印刷できるプランがありません。入力の誤りを直してください。"));
         return;
     }
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QMessageBox::information(this, ProgramName, ScheduleActions::NoPrinterText());
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    UseDocumentPage(printer);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintPlans(printer, plans, QDate::currentDate());
+    PrintWithDialog(this,
+                    QStringLiteral("プリンターが見つかりません。「PDF に保存…」で、同じ返済プラン比較を PDF "
+                                   "ファイルに保存できます。"),
+                    [&plans](QPrinter& printer) { PrintPlans(printer, plans, QDate::currentDate()); });
 }
 
 void PlanWindow::SavePdf()

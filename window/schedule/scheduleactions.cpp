@@ -13,9 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QUrl>
 #include <QWidget>
 
@@ -101,17 +99,11 @@ void ScheduleActions::PrintWithDialog()
 {
     if (!schedule_)
         return;
-    // Without a printer Windows' print dialog does not open at all, and Qt's
-    // own offers only a file: the user is pointed to PDF に保存… instead.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QMessageBox::information(view_->window(), ProgramName, NoPrinterText());
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    UseDocumentPage(printer);
-    QPrintDialog dialog(&printer, view_->window());
-    if (dialog.exec() == QDialog::Accepted && schedule_)
-        PrintScheduleDocument(printer, *schedule_, QDate::currentDate());
+    // The dialog's event loop may take the schedule away.
+    ::PrintWithDialog(view_->window(), NoPrinterText(), [this](QPrinter& printer) {
+        if (schedule_)
+            PrintScheduleDocument(printer, *schedule_, QDate::currentDate());
+    });
 }
 
 QString ScheduleActions::SuggestedPdfPath() const

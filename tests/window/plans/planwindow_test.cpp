@@ -535,8 +535,10 @@ TEST_F(Plans, PrintWithoutAPrinterSaysSo)
     window.StartFrom(Designed());
     const QStringList shown =
         ModalsDuring([&window] { QTest::mouseClick(window.findChild<QPushButton*>(u"print"_s), Qt::LeftButton); });
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains(u"「PDF に保存…」"_s)) << shown[0].toStdString();
+    // This window has no ファイル menu, and it prints a comparison.
+    EXPECT_EQ(shown,
+              QStringList{u"プリンターが見つかりません。「PDF に保存…」で、同じ返済プラン比較を PDF "
+                          u"ファイルに保存できます。"_s});
 }
 
 // What page 1 says of each plan's terms, for each kind of rate.
