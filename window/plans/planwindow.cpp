@@ -6,18 +6,15 @@
 #include "palette.h"
 #include "paper.h"
 #include "planchart.h"
-#include "plancsv.h"
+#include "planfiles.h"
 #include "planinputs.h"
 #include "planprintout.h"
 #include "planresults.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
 #include "settings.h"
-#include "wholefile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,14 +52,6 @@ QLabel* Heading(const QString& text)
     return label;
 }
 
-PathAsker OpenDialog()
-{
-    return [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("返済プランを開く"), suggested,
-                                            QStringLiteral("返済プラン (*.%1)").arg(PlanFileSuffix));
-    };
-}
-
 } // namespace
 
 PlanMemory SettingsPlanMemory()
@@ -73,7 +62,7 @@ PlanMemory SettingsPlanMemory()
 
 PlanWindow::PlanWindow(QWidget* owner)
     : PlanWindow(SettingsPlanMemory(),
-                 {OpenDialog(),
+                 {PlanOpenDialog(),
                   SaveDialog(QStringLiteral("返済プランを保存"),
                              QStringLiteral("返済プラン (*.%1)").arg(PlanFileSuffix), PlanFileSuffix),
                   SaveDialog(QStringLiteral("PDF に保存"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
@@ -359,49 +348,26 @@ void PlanWindow::SaveCsv(int plan)
     // The dialog's event loop may change the plans.
     const Plan read = *plans_[plan];
     const PlanOutcome outcome = *outcomes_[plan];
-    const QString path =
-        askers_.saveCsv(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン%1.csv").arg(Names[plan])));
-    if (path.isEmpty())
-        return;
-    const std::optional<QByteArray> bytes = PlanCsvBytes(read, outcome);
-    SetNotice(*notice_,
-              bytes && WriteWholeFile(*bytes, path)
-                  ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。")
-                        .arg(Names[plan], QDir::toNativeSeparators(path))
-                  : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+    Say(SaveScheduleCsv(this, askers_.saveCsv, Names[plan], read, outcome));
 }
 
 void PlanWindow::SavePlans()
 {
-    const QByteArray bytes = PlanFileBytes(Plans());
-    const QString path =
-        askers_.savePlans(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
-    if (path.isEmpty())
-        return;
-    SetNotice(*notice_,
-              WriteWholeFile(bytes, path)
-                  ? QStringLiteral("返済プランを %1 に保存しました。").arg(QDir::toNativeSeparators(path))
-                  : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+    Say(SavePlanFile(this, askers_.savePlans, Plans()));
 }
 
 void PlanWindow::OpenPlans()
 {
-    const QString path = askers_.open(this, DocumentsFolder());
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetNotice(*notice_, QStringLiteral("%1 を開けませんでした。").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    // A plan file is a few kilobytes: anything past a megabyte is not one.
-    const auto read = ReadPlanFile(file.size() > 1 << 20 ? QByteArray() : file.readAll());
-    if (const auto* why = std::get_if<QString>(&read)) {
-        SetNotice(*notice_, *why);
-        return;
-    }
-    SetPlans(std::get<PlanSet>(read));
-    SetNotice(*notice_, QStringLiteral("%1 を開きました。").arg(QDir::toNativeSeparators(path)));
+    const OpenedPlans opened = OpenPlanFile(this, askers_.open);
+    if (opened.plans)
+        SetPlans(*opened.plans);
+    Say(opened.sentence);
+}
+
+void PlanWindow::Say(const QString& sentence)
+{
+    if (!sentence.isEmpty())
+        SetNotice(*notice_, sentence);
 }
 
 // The plans that have figures, as the printout shows them.

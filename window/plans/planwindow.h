@@ -79,6 +79,8 @@ private:
     QLayout* Buttons();
     void Recalculate();
     void ShowEmpty(int plan);
+    // The sentence in the notice line, unless there is none.
+    void Say(const QString& sentence);
     QList<PrintedPlan> PrintedPlans() const;
 
     PlanMemory memory_;

@@ -1,0 +1,73 @@
+#include "planfiles.h"
+
+#include "documentsfolder.h"
+#include "plancsv.h"
+#include "wholefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+namespace {
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString Offered(const QString& name)
+{
+    return QDir(DocumentsFolder()).filePath(name);
+}
+
+QString NotSaved(const QString& path)
+{
+    return QStringLiteral("%1 に保存できませんでした。").arg(Shown(path));
+}
+
+} // namespace
+
+PathAsker PlanOpenDialog()
+{
+    return [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("返済プランを開く"), suggested,
+                                            QStringLiteral("返済プラン (*.%1)").arg(PlanFileSuffix));
+    };
+}
+
+OpenedPlans OpenPlanFile(QWidget* parent, const PathAsker& ask)
+{
+    const QString path = ask(parent, DocumentsFolder());
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("%1 を開けませんでした。").arg(Shown(path))};
+    // A plan file is a few kilobytes: anything past a megabyte is not one.
+    const auto read = ReadPlanFile(file.size() > 1 << 20 ? QByteArray() : file.readAll());
+    if (const auto* why = std::get_if<QString>(&read))
+        return {std::nullopt, *why};
+    return {std::get<PlanSet>(read), QStringLiteral("%1 を開きました。").arg(Shown(path))};
+}
+
+QString SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans)
+{
+    const QByteArray bytes = PlanFileBytes(plans);
+    const QString path = ask(parent, Offered(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
+    if (path.isEmpty())
+        return {};
+    return WriteWholeFile(bytes, path) ? QStringLiteral("返済プランを %1 に保存しました。").arg(Shown(path))
+                                       : NotSaved(path);
+}
+
+QString SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
+                        const PlanOutcome& outcome)
+{
+    const QString path = ask(parent, Offered(QStringLiteral("返済プラン%1.csv").arg(name)));
+    if (path.isEmpty())
+        return {};
+    const std::optional<QByteArray> bytes = PlanCsvBytes(plan, outcome);
+    return bytes && WriteWholeFile(*bytes, path)
+        ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。").arg(name, Shown(path))
+        : NotSaved(path);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "planfile.h"
+#include "planoutcome.h"
+#include "savedialog.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The files 返済プラン比較 offers, each at the path its asker gives, first
+// offered in the documents folder: the plans in a file of their own, and a
+// plan's schedule as CSV. Each says in one sentence what it did, for the
+// window's notice line; nothing where the user chose no file.
+
+// The system's dialog for a plan file to open.
+PathAsker PlanOpenDialog();
+
+// The plans of the file the user chooses, or none where it does not read.
+struct OpenedPlans {
+    std::optional<PlanSet> plans;
+    QString sentence;
+};
+OpenedPlans OpenPlanFile(QWidget* parent, const PathAsker& ask);
+
+QString SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans);
+
+// Plan `name`'s schedule ("A").
+QString SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
+                        const PlanOutcome& outcome);
