@@ -11,6 +11,7 @@
 #include "planchart.h"
 #include "plancsv.h"
 #include "planfile.h"
+#include "planinputs.h"
 #include "planresults.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
@@ -26,10 +27,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -581,6 +584,42 @@ TEST(PlanPrintout, TheTermsSayTheLoanTheRatesAndTheRepayments)
         EXPECT_EQ(terms[2], row.rates) << row.rateType.toStdString();
         EXPECT_EQ(terms[3], u"繰上返済 3年目から21年目まで2年ごと 300,000円 返済額軽減型"_s);
     }
+}
+
+// The grid's rows follow from the inputs' rows: every cell holds one thing,
+// and each plan's sentences and the results stand below its last field,
+// however many input rows there are.
+TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheResultsStandBelowTheFields)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QGridLayout* grid = nullptr;
+    for (QGridLayout* candidate : window.findChildren<QGridLayout*>())
+        if (candidate->indexOf(window.findChild<QLabel*>(u"errorsA"_s)) >= 0)
+            grid = candidate;
+    ASSERT_TRUE(grid);
+    QSet<std::pair<int, int>> taken;
+    int lastInput = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row, column, rows, columns;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        for (int r = row; r < row + rows; ++r)
+            for (int c = column; c < column + columns; ++c)
+                EXPECT_FALSE(taken.contains({r, c})) << r << " " << c;
+        for (int r = row; r < row + rows; ++r)
+            for (int c = column; c < column + columns; ++c)
+                taken.insert({r, c});
+        if (const QWidget* widget = grid->itemAt(i)->widget(); widget && widget->findChild<QLineEdit*>())
+            lastInput = std::max(lastInput, row);
+    }
+    EXPECT_EQ(lastInput, PlanInputs::RowLabels().size());
+    int errorsRow, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(window.findChild<QLabel*>(u"errorsA"_s)), &errorsRow, &column, &rows, &columns);
+    EXPECT_GT(errorsRow, lastInput);
+    int resultRow;
+    grid->getItemPosition(grid->indexOf(window.findChild<QLabel*>(u"resultA0"_s)), &resultRow, &column, &rows,
+                          &columns);
+    EXPECT_GT(resultRow, errorsRow);
 }
 
 } // namespace
