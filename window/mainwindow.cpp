@@ -10,6 +10,7 @@
 #include "form1.h"
 #include "helpsections.h"
 #include "helpwindow.h"
+#include "planstart.h"
 #include "planwindow.h"
 #include "prepaymentwindow.h"
 #include "programname.h"
@@ -162,37 +163,22 @@ void MainWindow::UseBorrowing(const ChosenLoan& loan)
 
 // The loan as plan A of 返済プラン比較, at the form's rate and term where its
 // way has none; the rest of plan A stays as it was.
+// The form's loan as typed.
+FormLoanTexts MainWindow::FormLoan() const
+{
+    return {form_->text(Field::RatePercent), form_->text(Field::TermYears),    form_->text(Field::TermMonths),
+            form_->text(Field::LoanAmount),  form_->text(Field::BonusPortion), form_->text(Field::Text9),
+            form_->text(Field::Text10),      form_->text(Field::Text11)};
+}
+
 void MainWindow::BorrowingAsPlanA(const ChosenLoan& loan)
 {
     ShowPlans();
-    PlanTexts a = plans_->Plans()[0].value_or(PlanTexts{});
-    a.loan = QString::number(loan.loan);
-    a.bonusPart = QString::number(loan.bonusPortion);
-    a.rate = loan.rate.isEmpty() ? form_->text(Field::RatePercent) : loan.rate;
-    a.years = loan.years.isEmpty() ? form_->text(Field::TermYears) : loan.years;
-    a.months = loan.years.isEmpty() ? form_->text(Field::TermMonths) : loan.months;
-    plans_->SetPlanA(a);
+    const PlanTexts a = plans_->Plans()[0].value_or(PlanTexts{});
+    plans_->SetPlanA(WithFoundLoan(a, {loan.loan, loan.bonusPortion, loan.rate, loan.years, loan.months}, FormLoan()));
     borrowing_->SayDone(
         QStringLiteral("%1 %2 を、返済プラン比較のプラン A に入れました。").arg(loan.what, Yen(double(loan.loan))));
 }
-
-namespace {
-
-// The form's first payment date as a plan writes it; a two-digit year as
-// the form reads it (0-29 is 2000-2029, 30-99 1930-1999).
-QString FormDate(const Form1& form)
-{
-    int year = form.text(Field::Text9).trimmed().toInt();
-    if (year >= 0 && year < 30)
-        year += 2000;
-    else if (year < 100)
-        year += 1900;
-    return QStringLiteral("%1/%2/%3")
-        .arg(year)
-        .arg(form.text(Field::Text10).trimmed(), form.text(Field::Text11).trimmed());
-}
-
-} // namespace
 
 // The first time, plan A is the form's loan as typed, unless the plans of
 // the last session came back.
@@ -201,14 +187,7 @@ void MainWindow::ShowPlans()
     if (!plans_) {
         plans_ = new PlanWindow(this);
         connect(plans_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
-        PlanTexts a;
-        a.rate = form_->text(Field::RatePercent);
-        a.years = form_->text(Field::TermYears);
-        a.months = form_->text(Field::TermMonths);
-        a.loan = form_->text(Field::LoanAmount);
-        a.bonusPart = form_->text(Field::BonusPortion);
-        a.firstPayment = FormDate(*form_);
-        plans_->StartFrom(a);
+        plans_->StartFrom(PlanOfForm(FormLoan()));
     }
     plans_->ShowInFront();
 }

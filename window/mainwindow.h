@@ -11,6 +11,7 @@ class PlanWindow;
 class PrepaymentWindow;
 class QLabel;
 struct ChosenLoan;
+struct FormLoanTexts;
 
 // The program's window: the form, exactly as designed, under a menu bar that
 // offers what the form's schedule view offers, the tools and the program's
@@ -41,6 +42,7 @@ private:
     void ShowBorrowing();
     void UseBorrowing(const ChosenLoan& loan);
     void BorrowingAsPlanA(const ChosenLoan& loan);
+    FormLoanTexts FormLoan() const;
     void ShowPlans();
     void ShowChart();
     void ShowPrepayment(int row);

@@ -10,6 +10,8 @@ namespace {
 constexpr int FirstYear = 100;
 constexpr int LastYear = 9999;
 
+} // namespace
+
 int FullYear(int year)
 {
     if (year >= 0 && year <= 29)
@@ -18,8 +20,6 @@ int FullYear(int year)
         return 1900 + year;
     return year;
 }
-
-} // namespace
 
 Date MakeDate(qint16 year, qint16 month, qint16 day)
 {

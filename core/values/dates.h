@@ -10,6 +10,10 @@
 // day the month does not have fails the step: nothing rolls over.
 Date MakeDate(qint16 year, qint16 month, qint16 day);
 
+// A year as the form reads it: 0-29 are 2000-2029, 30-99 are 1930-1999,
+// any other as it is.
+int FullYear(int year);
+
 int MonthOf(const Date& date);
 
 // One calendar month later, the day limited to the target month's last day.
