@@ -76,6 +76,20 @@ MainWindow::MainWindow(const QStringList& scheduleFolders, QWidget* parent)
     resize(form_->width(), form_->height() + 2 * bar);
 }
 
+// The tool window in `slot`, made the first time, its F1 answered by 使い方;
+// `made` connects what else a new one needs.
+template <typename Window>
+Window& MainWindow::Tool(Window*& slot, const std::function<void(std::type_identity_t<Window>&)>& made)
+{
+    if (!slot) {
+        slot = new Window(this);
+        connect(slot, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
+        if (made)
+            made(*slot);
+    }
+    return *slot;
+}
+
 void MainWindow::AddFileMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
@@ -125,12 +139,10 @@ void MainWindow::AddHelpMenu()
 // run's inputs came back; the rate paid is always the form's.
 void MainWindow::ShowBorrowing()
 {
-    if (!borrowing_) {
-        borrowing_ = new BorrowingWindow(this);
-        connect(borrowing_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
-        connect(borrowing_, &BorrowingWindow::applyRequested, this, &MainWindow::UseBorrowing);
-        connect(borrowing_, &BorrowingWindow::planRequested, this, &MainWindow::BorrowingAsPlanA);
-    }
+    Tool(borrowing_, [this](BorrowingWindow& made) {
+        connect(&made, &BorrowingWindow::applyRequested, this, &MainWindow::UseBorrowing);
+        connect(&made, &BorrowingWindow::planRequested, this, &MainWindow::BorrowingAsPlanA);
+    });
     const std::optional<CalculatedLoan>& last = form_->lastCalculation();
     const auto budget = [&](Number Instalments::*part) {
         return last ? ToText((last->instalments).*part) : QStringLiteral("0");
@@ -161,8 +173,6 @@ void MainWindow::UseBorrowing(const ChosenLoan& loan)
     borrowing_->SayDone(done);
 }
 
-// The loan as plan A of 返済プラン比較, at the form's rate and term where its
-// way has none; the rest of plan A stays as it was.
 // The form's loan as typed.
 FormLoanTexts MainWindow::FormLoan() const
 {
@@ -171,6 +181,8 @@ FormLoanTexts MainWindow::FormLoan() const
             form_->text(Field::Text10),      form_->text(Field::Text11)};
 }
 
+// The loan as plan A of 返済プラン比較, at the form's rate and term where its
+// way has none; the rest of plan A stays as it was.
 void MainWindow::BorrowingAsPlanA(const ChosenLoan& loan)
 {
     ShowPlans();
@@ -184,19 +196,12 @@ void MainWindow::BorrowingAsPlanA(const ChosenLoan& loan)
 // the last session came back.
 void MainWindow::ShowPlans()
 {
-    if (!plans_) {
-        plans_ = new PlanWindow(this);
-        connect(plans_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
-        plans_->StartFrom(PlanOfForm(FormLoan()));
-    }
-    plans_->ShowInFront();
+    Tool(plans_, [this](PlanWindow& made) { made.StartFrom(PlanOfForm(FormLoan())); }).ShowInFront();
 }
 
 void MainWindow::ShowHelp(const QString& heading)
 {
-    if (!help_)
-        help_ = new HelpWindow(this);
-    help_->ShowInFront();
+    Tool(help_).ShowInFront();
     help_->ShowHeading(heading);
 }
 
@@ -205,11 +210,7 @@ void MainWindow::ShowChart()
     const std::optional<CompletedSchedule>& schedule = form_->scheduleActions().schedule();
     if (!schedule)
         return;
-    if (!chart_) {
-        chart_ = new ChartWindow(this);
-        connect(chart_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
-    }
-    chart_->setSchedule(*schedule);
+    Tool(chart_).setSchedule(*schedule);
     chart_->ShowInFront();
 }
 
@@ -218,11 +219,7 @@ void MainWindow::ShowPrepayment(int row)
     const ScheduleActions& actions = form_->scheduleActions();
     if (!actions.schedule())
         return;
-    if (!prepayment_) {
-        prepayment_ = new PrepaymentWindow(this);
-        connect(prepayment_, &ToolWindow::helpRequested, this, &MainWindow::ShowHelp);
-    }
-    prepayment_->setSchedule(*actions.schedule(), row, actions.FilesFolder());
+    Tool(prepayment_).setSchedule(*actions.schedule(), row, actions.FilesFolder());
     prepayment_->ShowInFront();
 }
 
@@ -233,12 +230,10 @@ void MainWindow::FollowSchedule()
     const ScheduleActions& actions = form_->scheduleActions();
     const std::optional<CompletedSchedule>& schedule = actions.schedule();
     summary_->setText(schedule ? SummaryOf(*schedule) : QString());
-    if (borrowing_)
-        borrowing_->SetPaidRate(form_->text(Field::RatePercent));
-    if (chart_)
-        schedule ? chart_->setSchedule(*schedule) : chart_->MarkOutdated();
-    if (prepayment_)
-        schedule ? prepayment_->FollowSchedule(*schedule, actions.FilesFolder()) : prepayment_->MarkOutdated();
+    const FormNow now{schedule ? &*schedule : nullptr, actions.FilesFolder(), form_->text(Field::RatePercent)};
+    for (ToolWindow* tool : std::initializer_list<ToolWindow*>{borrowing_, chart_, prepayment_, plans_, help_})
+        if (tool)
+            tool->FollowForm(now);
 }
 
 QString MainWindow::AboutText()

@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+#include <type_traits>
+
 class BorrowingWindow;
 class ChartWindow;
 class Form1;
@@ -42,6 +45,8 @@ private:
     void ShowBorrowing();
     void UseBorrowing(const ChosenLoan& loan);
     void BorrowingAsPlanA(const ChosenLoan& loan);
+    template <typename Window>
+    Window& Tool(Window*& slot, const std::function<void(std::type_identity_t<Window>&)>& made = {});
     FormLoanTexts FormLoan() const;
     void ShowPlans();
     void ShowChart();

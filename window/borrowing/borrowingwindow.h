@@ -31,6 +31,8 @@ public:
     void StartFrom(const BorrowingInputs& fromForm);
     // The form's 年利 as typed, the rate actually paid.
     void SetPaidRate(const QString& formRate);
+    // SetPaidRate, with the form's rate now.
+    void FollowForm(const FormNow& now) override { SetPaidRate(now.rate); }
     // What became of the chosen loan, said in the window.
     void SayDone(const QString& text);
 

@@ -2,8 +2,18 @@
 
 #include <QWidget>
 
+struct CompletedSchedule;
 class QLabel;
 class QPushButton;
+
+// The form as the tool windows follow it: the schedule it shows (none after
+// 計算 alone, or a 返済票表示→ that made none), the folder its files go
+// to, and its 年利 as typed.
+struct FormNow {
+    const CompletedSchedule* schedule = nullptr;
+    QString filesFolder;
+    QString rate;
+};
 
 // What the program's tool windows share: a window of the main window's own,
 // titled "<tool> - ヌモリカ" and announced to a screen reader as a window
@@ -19,6 +29,9 @@ public:
     // Shows the window in front, where the user looks, all of it on the
     // screen.
     void ShowInFront();
+
+    // The form changed: a window that shows what the form holds follows it.
+    virtual void FollowForm(const FormNow& /*now*/) {}
 
     // The heading of 使い方 that tells of this window; none for no help.
     virtual QString HelpHeading() const { return helpHeading_; }

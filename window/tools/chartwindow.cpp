@@ -53,6 +53,11 @@ void ChartWindow::MarkOutdated()
     SetNotice(*notice_, OutdatedText());
 }
 
+void ChartWindow::FollowForm(const FormNow& now)
+{
+    now.schedule ? setSchedule(*now.schedule) : MarkOutdated();
+}
+
 void ChartWindow::setData(const ChartData& data)
 {
     chart_->data = data;

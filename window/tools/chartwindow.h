@@ -19,6 +19,8 @@ public:
     void setSchedule(const CompletedSchedule& schedule);
     // Keeps the drawing, marked as the schedule that was.
     void MarkOutdated();
+    // The form's schedule, or the drawing marked outdated where it has none.
+    void FollowForm(const FormNow& now) override;
 
     void setData(const ChartData& data);
     const ChartData& data() const;

@@ -163,6 +163,11 @@ void PrepaymentWindow::FollowSchedule(const CompletedSchedule& schedule, const Q
     setSchedule(schedule, TypedRow().value_or(1), folder);
 }
 
+void PrepaymentWindow::FollowForm(const FormNow& now)
+{
+    now.schedule ? FollowSchedule(*now.schedule, now.filesFolder) : MarkOutdated();
+}
+
 void PrepaymentWindow::MarkOutdated()
 {
     SetNotice(*notice_, OutdatedText());

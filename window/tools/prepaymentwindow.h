@@ -31,6 +31,8 @@ public:
     // Keeps the result shown, marked as that of the schedule that was, with
     // nothing more to be done with it.
     void MarkOutdated();
+    // FollowSchedule, or MarkOutdated where the form has no schedule.
+    void FollowForm(const FormNow& now) override;
 
     // Where to save the CSV file (the save dialog, unless a test answers).
     void setCsvPathAsker(PathAsker asker) { askCsvPath_ = std::move(asker); }

@@ -23,9 +23,8 @@ TEST(PlanStart, PlanAIsTheFormsLoanAsTypedItsYearAsTheFormReadsIt)
     EXPECT_EQ(a.firstPayment, u"2025/1/27"_s);
     // 0-29 are this century, 30-99 the last, four digits as they are; a
     // year that does not read stays, for plan A to say so.
-    const std::pair<QString, QString> years[] = {{u"0"_s, u"2000"_s},     {u"29"_s, u"2029"_s},
-                                                 {u"30"_s, u"1930"_s},    {u"99"_s, u"1999"_s},
-                                                 {u"2031"_s, u"2031"_s},  {u" 7 "_s, u"2007"_s},
+    const std::pair<QString, QString> years[] = {{u"0"_s, u"2000"_s},    {u"29"_s, u"2029"_s},   {u"30"_s, u"1930"_s},
+                                                 {u"99"_s, u"1999"_s},   {u"2031"_s, u"2031"_s}, {u" 7 "_s, u"2007"_s},
                                                  {u"二千"_s, u"二千"_s}, {u""_s, u""_s}};
     for (const auto& [typed, year] : years)
         EXPECT_EQ(PlanOfForm(Form(typed)).firstPayment, year + u"/1/27"_s) << typed.toStdString();
