@@ -15,6 +15,7 @@ struct BorrowingInputs {
     QString months;        // and whole months
     QString monthlyBudget; // the most the user can pay a month, in yen as buyers write it ("6万")
     QString bonusBudget;   // and at each bonus, 0 for none
+    bool operator==(const BorrowingInputs&) const = default;
 };
 
 struct BorrowingLimit {

@@ -13,12 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString TabKey = QStringLiteral("tab");
-
-} // namespace
-
 BorrowingWindow::BorrowingWindow(QWidget* owner) : BorrowingWindow(SettingsBorrowingMemory(), owner)
 {
 }
@@ -57,10 +51,9 @@ BorrowingWindow::BorrowingWindow(BorrowingMemory memory, QWidget* owner)
     layout->addWidget(done_);
     layout->addLayout(buttons);
 
-    const QVariantMap remembered = memory_.load ? memory_.load() : QVariantMap();
-    if (!remembered.isEmpty()) {
-        SetFieldTexts(*this, remembered);
-        tabs_->setCurrentIndex(remembered.value(TabKey).toInt());
+    if (const std::optional<BorrowingTexts> remembered =
+            ReadBorrowingTexts(memory_.load ? memory_.load() : QVariantMap(), Texts())) {
+        SetTexts(*remembered);
         started_ = true;
     }
     connect(budget_, &BudgetPage::changed, this, &BorrowingWindow::Changed);
@@ -138,7 +131,18 @@ void BorrowingWindow::Remember()
 {
     if (!memory_.save)
         return;
-    QVariantMap texts = FieldTexts(*this);
-    texts.insert(TabKey, tabs_->currentIndex());
-    memory_.save(texts);
+    memory_.save(BorrowingTextsMap(Texts()));
+}
+
+BorrowingTexts BorrowingWindow::Texts() const
+{
+    return {budget_->Inputs(), income_->Texts(), home_->Texts(), tabs_->currentIndex()};
+}
+
+void BorrowingWindow::SetTexts(const BorrowingTexts& texts)
+{
+    budget_->Prefill(texts.budget);
+    income_->SetTexts(texts.income);
+    home_->SetTexts(texts.home);
+    tabs_->setCurrentIndex(texts.tab);
 }

@@ -2,6 +2,7 @@
 
 #include "borrowinglimit.h"
 #include "borrowingmemory.h"
+#include "borrowingtexts.h"
 #include "chosenloan.h"
 #include "toolwindow.h"
 
@@ -54,6 +55,9 @@ private:
     std::optional<ChosenLoan> Chosen() const;
     void Changed();
     void Remember();
+    // Every way's inputs as typed, and the way shown.
+    BorrowingTexts Texts() const;
+    void SetTexts(const BorrowingTexts& texts);
 
     BorrowingMemory memory_;
     QTabWidget* tabs_;

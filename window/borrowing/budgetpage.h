@@ -25,12 +25,13 @@ public:
     const std::optional<BorrowingLimit>& limit() const { return limit_; }
     // The loan with the rate and term it was found for.
     std::optional<ChosenLoan> Chosen() const;
+    // The inputs as typed.
+    BorrowingInputs Inputs() const;
 
 signals:
     void changed();
 
 private:
-    BorrowingInputs Inputs() const;
     void Recalculate();
 
     QLineEdit* rate_;

@@ -62,6 +62,17 @@ void HomePage::SetLimits(std::optional<qint64> fromIncome, std::optional<qint64>
     ShowAgainst();
 }
 
+void HomePage::SetTexts(const HomeTexts& texts)
+{
+    const QSignalBlocker blockers[] = {QSignalBlocker(kind_), QSignalBlocker(price_), QSignalBlocker(downPayment_),
+                                       QSignalBlocker(costs_)};
+    ChooseCode(*kind_, texts.kind);
+    price_->setText(texts.price);
+    downPayment_->setText(texts.downPayment);
+    costs_->setText(texts.costs);
+    Recalculate();
+}
+
 HomeTexts HomePage::Texts() const
 {
     return {kind_->currentData().toString(), price_->text(), downPayment_->text(), costs_->text()};

@@ -25,12 +25,14 @@ public:
 
     // The loan needed; the form keeps its rate and term.
     std::optional<ChosenLoan> Chosen() const;
+    // The inputs as typed, and the choice's code.
+    HomeTexts Texts() const;
+    void SetTexts(const HomeTexts& texts);
 
 signals:
     void changed();
 
 private:
-    HomeTexts Texts() const;
     void Recalculate();
     void ShowAgainst();
 

@@ -102,6 +102,24 @@ void IncomePage::SetPaidRate(const QString& formRate)
     Recalculate();
 }
 
+void IncomePage::SetTexts(const IncomeTexts& texts)
+{
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(income_),     QSignalBlocker(sharing_),    QSignalBlocker(partnerIncome_),
+        QSignalBlocker(otherLoans_), QSignalBlocker(burdenRate_), QSignalBlocker(screeningRate_),
+        QSignalBlocker(age_),        QSignalBlocker(years_),      QSignalBlocker(months_)};
+    income_->setText(texts.income);
+    ChooseCode(*sharing_, texts.sharing);
+    partnerIncome_->setText(texts.partnerIncome);
+    otherLoans_->setText(texts.otherLoans);
+    burdenRate_->setText(texts.burdenRate);
+    screeningRate_->setText(texts.screeningRate);
+    age_->setText(texts.age);
+    years_->setText(texts.years);
+    months_->setText(texts.months);
+    Recalculate();
+}
+
 IncomeTexts IncomePage::Texts() const
 {
     return {income_->text(),        sharing_->currentData().toString(),

@@ -28,6 +28,9 @@ public:
     const std::optional<IncomeLimit>& limit() const { return limit_; }
     // The loan and its term; the form keeps its own rate, the one paid.
     std::optional<ChosenLoan> Chosen() const;
+    // The inputs as typed, and the choice's code.
+    IncomeTexts Texts() const;
+    void SetTexts(const IncomeTexts& texts);
 
 signals:
     void changed();
@@ -35,7 +38,6 @@ signals:
 private:
     QFormLayout* CreateInputs();
     QFormLayout* CreateResults();
-    IncomeTexts Texts() const;
     void Recalculate();
     void ShowLimit(const IncomeLimit& limit);
     void ShowPaid(const IncomeLimit& limit);

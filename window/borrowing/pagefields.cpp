@@ -4,6 +4,7 @@
 #include "halfwidthdigits.h"
 #include "yen.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,4 +76,10 @@ void LayOutPage(QWidget& page, QGroupBox* inputs, QGroupBox* results, QLabel* no
     layout->addLayout(groups);
     layout->addWidget(notice);
     layout->addStretch(1);
+}
+
+void ChooseCode(QComboBox& choice, const QString& code)
+{
+    if (const int index = choice.findData(code); index >= 0)
+        choice.setCurrentIndex(index);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QComboBox;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,9 @@ QWidget* WithUnit(QWidget* field, const QString& unit);
 
 // "3,557万円（35,570,000円）"
 QString InManAndYen(qint64 yen);
+
+// The choice of that code; a code it does not offer leaves it as it is.
+void ChooseCode(QComboBox& choice, const QString& code);
 
 // A labelled row whose label names the field for a screen reader too.
 void AddRow(QFormLayout& form, const QString& label, QWidget* field);

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "planwindow.h"
 #include "qstringprinter.h"
+#include "settings.h"
 #include "yen.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -244,6 +247,61 @@ TEST_F(Borrowing, RemembersItsInputsForTheNextRun)
     EXPECT_EQ(restored.findChild<QComboBox*>(u"sharing"_s)->currentData(), u"whole"_s);
     EXPECT_EQ(restored.findChild<QTabWidget*>(u"ways"_s)->currentIndex(), 1);
     EXPECT_EQ(text("incomeLoan"), In<QLineEdit>("incomeLoan")->text());
+}
+
+// What the first version kept in the settings, each field's text under
+// the field's name, comes back, and is kept again with its version.
+TEST(BorrowingMemory, WhatTheFirstVersionKeptComesBack)
+{
+    {
+        const std::unique_ptr<QSettings> settings = ProgramSettings();
+        settings->remove(u"borrowing"_s);
+        settings->beginGroup(u"borrowing"_s);
+        const std::pair<QString, QVariant> first[] = {{u"rate"_s, u"2.5"_s},
+                                                      {u"years"_s, u"30"_s},
+                                                      {u"months"_s, u"0"_s},
+                                                      {u"monthlyBudget"_s, u"9万"_s},
+                                                      {u"bonusBudget"_s, u"0"_s},
+                                                      {u"income"_s, u"620万"_s},
+                                                      {u"sharing"_s, u"half"_s},
+                                                      {u"partnerIncome"_s, u"200万"_s},
+                                                      {u"otherLoans"_s, u"0"_s},
+                                                      {u"burdenRate"_s, u""_s},
+                                                      {u"screeningRate"_s, u"3.5"_s},
+                                                      {u"age"_s, u"38"_s},
+                                                      {u"incomeYears"_s, u""_s},
+                                                      {u"incomeMonths"_s, u"0"_s},
+                                                      {u"kind"_s, u"new"_s},
+                                                      {u"price"_s, u"5,000万"_s},
+                                                      {u"downPayment"_s, u"300万"_s},
+                                                      {u"costs"_s, u""_s},
+                                                      {u"tab"_s, 2}};
+        for (const auto& [key, value] : first)
+            settings->setValue(key, value);
+    }
+    {
+        BorrowingWindow restored;
+        restored.StartFrom({u"9"_s, u"9"_s, u"0"_s, u"1"_s, u"1"_s});
+        const auto text = [&](const char* name) {
+            return restored.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        };
+        EXPECT_EQ(text("rate"), u"2.5"_s);
+        EXPECT_EQ(text("monthlyBudget"), u"9万"_s);
+        EXPECT_EQ(text("income"), u"620万"_s);
+        EXPECT_EQ(text("partnerIncome"), u"200万"_s);
+        EXPECT_EQ(text("screeningRate"), u"3.5"_s);
+        EXPECT_EQ(text("age"), u"38"_s);
+        EXPECT_EQ(text("price"), u"5,000万"_s);
+        EXPECT_EQ(text("downPayment"), u"300万"_s);
+        EXPECT_EQ(restored.findChild<QComboBox*>(u"sharing"_s)->currentData(), u"half"_s);
+        EXPECT_EQ(restored.findChild<QComboBox*>(u"kind"_s)->currentData(), u"new"_s);
+        EXPECT_EQ(restored.findChild<QTabWidget*>(u"ways"_s)->currentIndex(), 2);
+        restored.show();
+        restored.close();
+    }
+    const std::unique_ptr<QSettings> settings = ProgramSettings();
+    EXPECT_EQ(settings->value(u"borrowing/version"_s).toInt(), 1);
+    EXPECT_EQ(settings->value(u"borrowing/income"_s).toString(), u"620万"_s);
 }
 
 // Tab goes through each way's fields in reading order, then the buttons;
