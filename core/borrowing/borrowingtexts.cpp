@@ -15,17 +15,20 @@ template <typename Texts>
 using Keys = std::initializer_list<std::pair<const char*, QString Texts::*>>;
 
 const Keys<BorrowingInputs> kBudgetKeys = {{"rate", &BorrowingInputs::rate},
-                                          {"years", &BorrowingInputs::years},
-                                          {"months", &BorrowingInputs::months},
-                                          {"monthlyBudget", &BorrowingInputs::monthlyBudget},
-                                          {"bonusBudget", &BorrowingInputs::bonusBudget}};
+                                           {"years", &BorrowingInputs::years},
+                                           {"months", &BorrowingInputs::months},
+                                           {"monthlyBudget", &BorrowingInputs::monthlyBudget},
+                                           {"bonusBudget", &BorrowingInputs::bonusBudget}};
 
-const Keys<IncomeTexts> kIncomeKeys = {
-    {"income", &IncomeTexts::income},         {"sharing", &IncomeTexts::sharing},
-    {"partnerIncome", &IncomeTexts::partnerIncome}, {"otherLoans", &IncomeTexts::otherLoans},
-    {"burdenRate", &IncomeTexts::burdenRate}, {"screeningRate", &IncomeTexts::screeningRate},
-    {"age", &IncomeTexts::age},               {"incomeYears", &IncomeTexts::years},
-    {"incomeMonths", &IncomeTexts::months}};
+const Keys<IncomeTexts> kIncomeKeys = {{"income", &IncomeTexts::income},
+                                       {"sharing", &IncomeTexts::sharing},
+                                       {"partnerIncome", &IncomeTexts::partnerIncome},
+                                       {"otherLoans", &IncomeTexts::otherLoans},
+                                       {"burdenRate", &IncomeTexts::burdenRate},
+                                       {"screeningRate", &IncomeTexts::screeningRate},
+                                       {"age", &IncomeTexts::age},
+                                       {"incomeYears", &IncomeTexts::years},
+                                       {"incomeMonths", &IncomeTexts::months}};
 
 const Keys<HomeTexts> kHomeKeys = {{"kind", &HomeTexts::kind},
                                    {"price", &HomeTexts::price},

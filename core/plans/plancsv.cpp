@@ -1,6 +1,7 @@
 #include "plancsv.h"
 
 #include "cp932.h"
+#include "planchoices.h"
 #include "planrates.h"
 #include "plantexts.h"
 #include "typedvalues.h"
@@ -22,17 +23,11 @@ QString PlanRowKind(const PlanRow& row)
     return row.repayment ? QStringLiteral("繰上返済") : row.bonus ? QStringLiteral("ボーナス") : QString();
 }
 
-QString UnpaidInterestText(UnpaidInterest way)
-{
-    return way == UnpaidInterest::AtLastPayment ? QStringLiteral("最終回にまとめて払う")
-                                                : QStringLiteral("次の返済から先に払う");
-}
-
 std::optional<QByteArray> PlanCsvBytes(const Plan& plan, const PlanOutcome& outcome)
 {
     QStringList headings = PlanScheduleHeadings();
     if (FollowsFiveYearRule(plan))
-        headings[6] += QStringLiteral("（%1）").arg(UnpaidInterestText(plan.unpaidInterest));
+        headings[6] += QStringLiteral("（%1）").arg(OptionOf(UnpaidInterestOptions(), plan.unpaidInterest).label);
     QString text = headings.join(u',') + QStringLiteral("\r\n");
     for (const PlanRow& row : outcome.rows)
         text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9\r\n")

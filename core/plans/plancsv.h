@@ -14,9 +14,6 @@
 // how the plan pays it. Nothing where the system cannot write the code page.
 std::optional<QByteArray> PlanCsvBytes(const Plan& plan, const PlanOutcome& outcome);
 
-// 未払利息の返し方 in the window's words: "次の返済から先に払う".
-QString UnpaidInterestText(UnpaidInterest way);
-
 // A rate as the plan window writes it: "1.475%", "0.5%", "3%".
 QString PlanRateText(int rate);
 

@@ -1,5 +1,7 @@
 #include "planfile.h"
 
+#include "planchoices.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,8 +49,6 @@ const TextFields<RepaymentTexts> kRepaymentFields = {
     {"fromYear", &RepaymentTexts::fromYear}, {"toYear", &RepaymentTexts::toYear},
     {"amount", &RepaymentTexts::amount},     {"effect", &RepaymentTexts::effect},
 };
-
-const QStringList kUnpaidInterestCodes = {QStringLiteral("next"), QStringLiteral("last")};
 
 template <typename Texts>
 QJsonObject ToJson(const Texts& texts, const TextFields<Texts>& fields)
@@ -141,7 +141,7 @@ std::variant<PlanSet, QString> ReadPlanFile(const QByteArray& bytes)
         if (!plan)
             return damaged;
         // A way this version does not know would change the figures unseen.
-        if (!kUnpaidInterestCodes.contains(plan->unpaidInterest))
+        if (!Offers(UnpaidInterestOptions(), plan->unpaidInterest))
             return QStringLiteral("このファイルの未払利息の返し方は、この版のヌモリカでは読めません。");
         plans[i] = std::move(plan);
     }

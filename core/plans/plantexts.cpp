@@ -1,5 +1,6 @@
 #include "plantexts.h"
 
+#include "planchoices.h"
 #include "planerrors.h"
 #include "typedvalues.h"
 
@@ -88,23 +89,17 @@ private:
     QStringList& errors_;
 };
 
-RepaymentEffect EffectOf(const QString& code)
-{
-    return code == QStringLiteral("lower") ? RepaymentEffect::LowerInstalments : RepaymentEffect::ShortenTerm;
-}
-
 PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name, Reader& read)
 {
     PlannedRepayment r;
     r.amount = read.Yen(texts.amount, name + QStringLiteral("の金額"));
-    r.effect = EffectOf(texts.effect);
-    if (texts.timing == QStringLiteral("every")) {
-        r.timing = RepaymentTiming::Recurring;
+    r.effect = ValueOf(EffectOptions(), texts.effect);
+    r.timing = ValueOf(TimingOptions(), texts.timing);
+    if (r.timing == RepaymentTiming::Recurring) {
         r.everyYears = read.Count(texts.everyYears, name + QStringLiteral("の間隔"), 50);
         r.fromYear = read.Count(texts.fromYear, name + QStringLiteral("の始めの年"), 50);
         r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), 50);
-    } else if (texts.timing == QStringLiteral("month")) {
-        r.timing = RepaymentTiming::InMonth;
+    } else if (r.timing == RepaymentTiming::InMonth) {
         const QDate month = read.Month(texts.month, name + QStringLiteral("の年月"));
         r.year = month.year();
         r.month = month.month();
@@ -117,10 +112,7 @@ PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name,
 void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
 {
     PlanRates& rates = plan.rates;
-    if (texts.rateType == QStringLiteral("period"))
-        rates.type = RateType::FixedPeriod;
-    else if (texts.rateType == QStringLiteral("variable"))
-        rates.type = RateType::Variable;
+    rates.type = ValueOf(RateTypeOptions(), texts.rateType);
     rates.first = read.Percent(
         texts.rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"));
     if (rates.type == RateType::FixedPeriod) {
@@ -129,17 +121,15 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     }
     if (rates.type != RateType::Variable)
         return;
-    rates.fiveYearRule = texts.fiveYearRule != QStringLiteral("off");
-    plan.unpaidInterest = texts.unpaidInterest == QStringLiteral("last") ? UnpaidInterest::AtLastPayment
-                                                                         : UnpaidInterest::FromNextPayments;
-    if (texts.scenario == QStringLiteral("steps")) {
-        rates.scenario = RateScenario::Steps;
+    rates.fiveYearRule = ValueOf(FiveYearRuleOptions(), texts.fiveYearRule);
+    plan.unpaidInterest = ValueOf(UnpaidInterestOptions(), texts.unpaidInterest);
+    rates.scenario = ValueOf(ScenarioOptions(), texts.scenario);
+    if (rates.scenario == RateScenario::Steps) {
         rates.stepFromYear = read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), 50);
         rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), 50);
         rates.stepRise = read.Percent(texts.stepRise, QStringLiteral("金利の上げ幅"));
         rates.stepCap = read.Percent(texts.stepCap, QStringLiteral("金利の上限"));
-    } else if (texts.scenario == QStringLiteral("table")) {
-        rates.scenario = RateScenario::Table;
+    } else if (rates.scenario == RateScenario::Table) {
         rates.table = read.Table(texts.table, QStringLiteral("金利の表"));
     }
 }
@@ -162,12 +152,11 @@ std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
     plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), 50);
     plan.months = read.Count(texts.months, QStringLiteral("返済期間の月"), 11);
     plan.firstPayment = read.Date(texts.firstPayment, QStringLiteral("初回返済日"));
-    plan.method = texts.method == QStringLiteral("principal") ? RepaymentMethod::EqualPrincipal
-                                                              : RepaymentMethod::EqualInstalments;
+    plan.method = ValueOf(MethodOptions(), texts.method);
     ReadRates(texts, plan, read);
     for (qsizetype i = 0; i < texts.repayments.size(); ++i)
         plan.repayments << ReadRepayment(texts.repayments[i], QStringLiteral("繰上返済%1").arg(i + 1), read);
-    plan.costs.feeAsPercent = texts.feeKind != QStringLiteral("yen");
+    plan.costs.feeAsPercent = ValueOf(FeeKindOptions(), texts.feeKind);
     if (plan.costs.feeAsPercent)
         plan.costs.feePercent = read.Percent(texts.fee, QStringLiteral("事務手数料"));
     else

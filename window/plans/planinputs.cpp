@@ -1,7 +1,7 @@
 #include "planinputs.h"
 
 #include "fieldrow.h"
-#include "plancsv.h"
+#include "planchoices.h"
 #include "repaymentlist.h"
 
 #include <QCheckBox>
@@ -38,28 +38,19 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
     months_ = Line(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"), 36);
     firstPayment_ = Line(QStringLiteral("firstPayment"), QStringLiteral("初回返済日"), 90);
     firstPayment_->setPlaceholderText(QStringLiteral("2025/1/27"));
-    method_ = Choice(QStringLiteral("method"), QStringLiteral("返済方式"),
-                     {{QStringLiteral("元利均等"), QStringLiteral("instalments")},
-                      {QStringLiteral("元金均等"), QStringLiteral("principal")}});
-    rateType_ = Choice(QStringLiteral("rateType"), QStringLiteral("金利タイプ"),
-                       {{QStringLiteral("全期間固定"), QStringLiteral("fixed")},
-                        {QStringLiteral("固定期間選択"), QStringLiteral("period")},
-                        {QStringLiteral("変動"), QStringLiteral("variable")}});
+    method_ = Choice(QStringLiteral("method"), QStringLiteral("返済方式"), LabelsAndCodes(MethodOptions()));
+    rateType_ = Choice(QStringLiteral("rateType"), QStringLiteral("金利タイプ"), LabelsAndCodes(RateTypeOptions()));
     rate_ = Line(QStringLiteral("rate"), QStringLiteral("金利（％）"), 60);
     fixedYears_ = Line(QStringLiteral("fixedYears"), QStringLiteral("固定期間（年）"), 36);
     afterRate_ = Line(QStringLiteral("afterRate"), QStringLiteral("固定期間後の金利（％）"), 60);
-    scenario_ = Choice(QStringLiteral("scenario"), QStringLiteral("変動の見通し"),
-                       {{QStringLiteral("据え置き"), QStringLiteral("unchanged")},
-                        {QStringLiteral("一定の間隔で上昇"), QStringLiteral("steps")},
-                        {QStringLiteral("表で指定"), QStringLiteral("table")}});
+    scenario_ = Choice(QStringLiteral("scenario"), QStringLiteral("変動の見通し"), LabelsAndCodes(ScenarioOptions()));
     fiveYearRule_ = new QCheckBox(QStringLiteral("5年・125%ルール"));
     fiveYearRule_->setObjectName(QStringLiteral("fiveYearRule"));
     fiveYearRule_->setAccessibleName(name_ + QStringLiteral(" 5年ルールと125%ルール"));
     fiveYearRule_->setChecked(true);
     connect(fiveYearRule_, &QCheckBox::toggled, this, &PlanInputs::changed);
     unpaidInterest_ = Choice(QStringLiteral("unpaidInterest"), QStringLiteral("未払利息の返し方"),
-                             {{UnpaidInterestText(UnpaidInterest::FromNextPayments), QStringLiteral("next")},
-                              {UnpaidInterestText(UnpaidInterest::AtLastPayment), QStringLiteral("last")}});
+                             LabelsAndCodes(UnpaidInterestOptions()));
     unpaidRow_ = FieldRow({unpaidInterest_});
     stepFrom_ = Line(QStringLiteral("stepFrom"), QStringLiteral("金利が上がり始める年"), 30);
     stepEvery_ = Line(QStringLiteral("stepEvery"), QStringLiteral("金利が上がる間隔（年）"), 30);
@@ -70,9 +61,8 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
     repayments_ = new RepaymentList(name_);
     repayments_->setObjectName(QStringLiteral("repayments"));
     connect(repayments_, &RepaymentList::changed, this, &PlanInputs::changed);
-    feeKind_ = Choice(
-        QStringLiteral("feeKind"), QStringLiteral("事務手数料の決め方"),
-        {{QStringLiteral("借入額の％"), QStringLiteral("percent")}, {QStringLiteral("定額"), QStringLiteral("yen")}});
+    feeKind_ =
+        Choice(QStringLiteral("feeKind"), QStringLiteral("事務手数料の決め方"), LabelsAndCodes(FeeKindOptions()));
     fee_ = Line(QStringLiteral("fee"), QStringLiteral("事務手数料"), 80);
     feeUnit_ = UnitLabel(QStringLiteral("％"));
     guarantee_ = Line(QStringLiteral("guarantee"), QStringLiteral("保証料"));
@@ -129,7 +119,7 @@ QLineEdit* PlanInputs::Line(const QString& name, const QString& accessibleName, 
 }
 
 QComboBox* PlanInputs::Choice(const QString& name, const QString& accessibleName,
-                              std::initializer_list<std::pair<QString, QString>> items)
+                              const QList<std::pair<QString, QString>>& items)
 {
     auto* choice = new QComboBox;
     choice->setObjectName(name);
@@ -142,18 +132,20 @@ QComboBox* PlanInputs::Choice(const QString& name, const QString& accessibleName
 
 void PlanInputs::ShowChoices()
 {
-    const QString type = rateType_->currentData().toString();
-    const QString scenario = scenario_->currentData().toString();
-    const bool variable = shown_ && type == QStringLiteral("variable");
-    periodRow_->setVisible(shown_ && type == QStringLiteral("period"));
+    const RateType type = ValueOf(RateTypeOptions(), rateType_->currentData().toString());
+    const RateScenario scenario = ValueOf(ScenarioOptions(), scenario_->currentData().toString());
+    const bool variable = shown_ && type == RateType::Variable;
+    periodRow_->setVisible(shown_ && type == RateType::FixedPeriod);
     scenarioRow_->setVisible(variable);
-    changesRow_->setVisible(variable && scenario != QStringLiteral("unchanged"));
+    changesRow_->setVisible(variable && scenario != RateScenario::Unchanged);
     // 未払利息 arises only under the 5年ルール and 125%ルール.
     unpaidRow_->setVisible(variable && fiveYearRule_->isChecked()
-                           && method_->currentData() == QStringLiteral("instalments"));
-    stepsRow_->setVisible(scenario == QStringLiteral("steps"));
-    table_->setVisible(scenario == QStringLiteral("table"));
-    feeUnit_->setText(feeKind_->currentData() == QStringLiteral("yen") ? QStringLiteral("円") : QStringLiteral("％"));
+                           && ValueOf(MethodOptions(), method_->currentData().toString())
+                               == RepaymentMethod::EqualInstalments);
+    stepsRow_->setVisible(scenario == RateScenario::Steps);
+    table_->setVisible(scenario == RateScenario::Table);
+    feeUnit_->setText(ValueOf(FeeKindOptions(), feeKind_->currentData().toString()) ? QStringLiteral("％")
+                                                                                    : QStringLiteral("円"));
 }
 
 PlanTexts PlanInputs::Texts() const
@@ -176,7 +168,7 @@ PlanTexts PlanInputs::Texts() const
     texts.stepRise = stepRise_->text();
     texts.stepCap = stepCap_->text();
     texts.table = table_->text();
-    texts.fiveYearRule = fiveYearRule_->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    texts.fiveYearRule = OptionOf(FiveYearRuleOptions(), fiveYearRule_->isChecked()).code;
     texts.unpaidInterest = unpaidInterest_->currentData().toString();
     texts.feeKind = feeKind_->currentData().toString();
     texts.fee = fee_->text();
@@ -209,7 +201,7 @@ void PlanInputs::SetTexts(const PlanTexts& texts)
     stepRise_->setText(texts.stepRise);
     stepCap_->setText(texts.stepCap);
     table_->setText(texts.table);
-    fiveYearRule_->setChecked(texts.fiveYearRule != QStringLiteral("off"));
+    fiveYearRule_->setChecked(ValueOf(FiveYearRuleOptions(), texts.fiveYearRule));
     choose(unpaidInterest_, texts.unpaidInterest);
     choose(feeKind_, texts.feeKind);
     fee_->setText(texts.fee);

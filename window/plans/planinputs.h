@@ -39,7 +39,7 @@ signals:
 private:
     QLineEdit* Line(const QString& name, const QString& accessibleName, int width = 110);
     QComboBox* Choice(const QString& name, const QString& accessibleName,
-                      std::initializer_list<std::pair<QString, QString>> items);
+                      const QList<std::pair<QString, QString>>& items);
     void ShowChoices();
 
     QString name_;

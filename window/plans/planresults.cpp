@@ -1,6 +1,7 @@
 #include "planresults.h"
 
 #include "plan.h"
+#include "planchoices.h"
 #include "plancsv.h"
 #include "planrates.h"
 #include "plantexts.h"
@@ -92,15 +93,17 @@ namespace {
 QString RatesText(const Plan& plan)
 {
     const PlanRates& r = plan.rates;
+    const QString type = OptionOf(RateTypeOptions(), r.type).label;
     switch (r.type) {
-    case RateType::Fixed: return QStringLiteral("全期間固定 %1").arg(PlanRateText(r.first));
+    case RateType::Fixed: return QStringLiteral("%1 %2").arg(type, PlanRateText(r.first));
     case RateType::FixedPeriod:
-        return QStringLiteral("固定期間選択 %1年 %2、その後 %3")
+        return QStringLiteral("%1 %2年 %3、その後 %4")
+            .arg(type)
             .arg(r.fixedYears)
             .arg(PlanRateText(r.first), PlanRateText(r.after));
     case RateType::Variable: break;
     }
-    QString text = QStringLiteral("変動 当初 %1").arg(PlanRateText(r.first));
+    QString text = QStringLiteral("%1 当初 %2").arg(type, PlanRateText(r.first));
     if (r.scenario == RateScenario::Steps)
         text += QStringLiteral("、%1年目から%2年ごとに＋%3（上限 %4）")
                     .arg(r.stepFromYear)
@@ -110,7 +113,8 @@ QString RatesText(const Plan& plan)
         if (r.scenario == RateScenario::Table)
             text += QStringLiteral("、%1年目から %2").arg(change.fromYear).arg(PlanRateText(change.rate));
     if (FollowsFiveYearRule(plan))
-        text += QStringLiteral("（5年・125%ルールあり、未払利息は%1）").arg(UnpaidInterestText(plan.unpaidInterest));
+        text += QStringLiteral("（5年・125%ルールあり、未払利息は%1）")
+                    .arg(OptionOf(UnpaidInterestOptions(), plan.unpaidInterest).label);
     else if (plan.method == RepaymentMethod::EqualInstalments)
         text += QStringLiteral("（5年・125%ルールなし）");
     return text;
@@ -126,8 +130,7 @@ QString RepaymentText(const PlannedRepayment& r)
         when = QStringLiteral("%1年目から%2年目まで%3年ごと").arg(r.fromYear).arg(r.toYear).arg(r.everyYears);
         break;
     }
-    return when + u' ' + Yen(double(r.amount)) + u' '
-        + (r.effect == RepaymentEffect::ShortenTerm ? QStringLiteral("期間短縮型") : QStringLiteral("返済額軽減型"));
+    return when + u' ' + Yen(double(r.amount)) + u' ' + OptionOf(EffectOptions(), r.effect).label;
 }
 
 } // namespace
@@ -143,9 +146,7 @@ QStringList TermsTexts(const Plan& plan)
                  .arg(plan.years)
                  .arg(plan.months)
                  .arg(plan.Payments())
-                 .arg(PlanDateText(plan.firstPayment),
-                      plan.method == RepaymentMethod::EqualInstalments ? QStringLiteral("元利均等")
-                                                                       : QStringLiteral("元金均等"));
+                 .arg(PlanDateText(plan.firstPayment), OptionOf(MethodOptions(), plan.method).label);
     lines << RatesText(plan);
     for (const PlannedRepayment& r : plan.repayments)
         lines << QStringLiteral("繰上返済 ") + RepaymentText(r);

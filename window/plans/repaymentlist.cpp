@@ -1,6 +1,7 @@
 #include "repaymentlist.h"
 
 #include "fieldrow.h"
+#include "planchoices.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,9 +14,8 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     : QWidget(parent), name_(plan + QStringLiteral(" 繰上返済%1").arg(number))
 {
     timing_ = new QComboBox;
-    timing_->addItem(QStringLiteral("回の後"), QStringLiteral("after"));
-    timing_->addItem(QStringLiteral("年月"), QStringLiteral("month"));
-    timing_->addItem(QStringLiteral("毎年・数年ごと"), QStringLiteral("every"));
+    for (const Option<RepaymentTiming>& option : TimingOptions())
+        timing_->addItem(option.label, option.code);
     timing_->setAccessibleName(name_ + QStringLiteral("の時期"));
     afterPayment_ = Field(QStringLiteral("afterPayment"), QStringLiteral("の回"), 44);
     month_ = Field(QStringLiteral("month"), QStringLiteral("の年月"), 70);
@@ -30,8 +30,8 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), 90);
     amount_->setPlaceholderText(QStringLiteral("100万"));
     effect_ = new QComboBox;
-    effect_->addItem(QStringLiteral("期間短縮型"), QStringLiteral("shorten"));
-    effect_->addItem(QStringLiteral("返済額軽減型"), QStringLiteral("lower"));
+    for (const Option<RepaymentEffect>& option : EffectOptions())
+        effect_->addItem(option.label, option.code);
     effect_->setAccessibleName(name_ + QStringLiteral("の型"));
     remove_ = new QPushButton(QStringLiteral("×"));
     QPushButton* remove = remove_;
@@ -76,10 +76,10 @@ QLineEdit* RepaymentLine::Field(const QString& name, const QString& accessibleNa
 
 void RepaymentLine::ShowTiming()
 {
-    const QString timing = timing_->currentData().toString();
-    afterBox_->setVisible(timing == QStringLiteral("after"));
-    monthBox_->setVisible(timing == QStringLiteral("month"));
-    everyBox_->setVisible(timing == QStringLiteral("every"));
+    const RepaymentTiming timing = ValueOf(TimingOptions(), timing_->currentData().toString());
+    afterBox_->setVisible(timing == RepaymentTiming::AfterPayment);
+    monthBox_->setVisible(timing == RepaymentTiming::InMonth);
+    everyBox_->setVisible(timing == RepaymentTiming::Recurring);
 }
 
 RepaymentTexts RepaymentLine::Texts() const

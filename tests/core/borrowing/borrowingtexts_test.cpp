@@ -28,14 +28,25 @@ TEST(BorrowingTexts, ComeBackFromTheirKeysAsTyped)
 // keys, every value a text, the tab a number.
 TEST(BorrowingTexts, WhatTheFirstVersionSavedComesBack)
 {
-    const QVariantMap saved = {
-        {u"rate"_s, u"1.75"_s},          {u"years"_s, u"35"_s},           {u"months"_s, u"0"_s},
-        {u"monthlyBudget"_s, u"8万"_s},  {u"bonusBudget"_s, u"0"_s},      {u"income"_s, u"540万"_s},
-        {u"sharing"_s, u"half"_s},       {u"partnerIncome"_s, u"300万"_s}, {u"otherLoans"_s, u"12万"_s},
-        {u"burdenRate"_s, u"32.5"_s},    {u"screeningRate"_s, u"4.0"_s},  {u"age"_s, u"40"_s},
-        {u"incomeYears"_s, u"30"_s},     {u"incomeMonths"_s, u"6"_s},     {u"kind"_s, u"new"_s},
-        {u"price"_s, u"4,500万"_s},      {u"downPayment"_s, u"500万"_s},  {u"costs"_s, u"5%"_s},
-        {u"tab"_s, u"2"_s}};
+    const QVariantMap saved = {{u"rate"_s, u"1.75"_s},
+                               {u"years"_s, u"35"_s},
+                               {u"months"_s, u"0"_s},
+                               {u"monthlyBudget"_s, u"8万"_s},
+                               {u"bonusBudget"_s, u"0"_s},
+                               {u"income"_s, u"540万"_s},
+                               {u"sharing"_s, u"half"_s},
+                               {u"partnerIncome"_s, u"300万"_s},
+                               {u"otherLoans"_s, u"12万"_s},
+                               {u"burdenRate"_s, u"32.5"_s},
+                               {u"screeningRate"_s, u"4.0"_s},
+                               {u"age"_s, u"40"_s},
+                               {u"incomeYears"_s, u"30"_s},
+                               {u"incomeMonths"_s, u"6"_s},
+                               {u"kind"_s, u"new"_s},
+                               {u"price"_s, u"4,500万"_s},
+                               {u"downPayment"_s, u"500万"_s},
+                               {u"costs"_s, u"5%"_s},
+                               {u"tab"_s, u"2"_s}};
     EXPECT_EQ(ReadBorrowingTexts(saved, BorrowingTexts{}), Typed());
 }
 

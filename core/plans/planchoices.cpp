@@ -1,0 +1,66 @@
+#include "planchoices.h"
+
+const Options<RepaymentMethod>& MethodOptions()
+{
+    static const Options<RepaymentMethod> options = {
+        {RepaymentMethod::EqualInstalments, QStringLiteral("instalments"), QStringLiteral("元利均等")},
+        {RepaymentMethod::EqualPrincipal, QStringLiteral("principal"), QStringLiteral("元金均等")}};
+    return options;
+}
+
+const Options<RateType>& RateTypeOptions()
+{
+    static const Options<RateType> options = {
+        {RateType::Fixed, QStringLiteral("fixed"), QStringLiteral("全期間固定")},
+        {RateType::FixedPeriod, QStringLiteral("period"), QStringLiteral("固定期間選択")},
+        {RateType::Variable, QStringLiteral("variable"), QStringLiteral("変動")}};
+    return options;
+}
+
+const Options<RateScenario>& ScenarioOptions()
+{
+    static const Options<RateScenario> options = {
+        {RateScenario::Unchanged, QStringLiteral("unchanged"), QStringLiteral("据え置き")},
+        {RateScenario::Steps, QStringLiteral("steps"), QStringLiteral("一定の間隔で上昇")},
+        {RateScenario::Table, QStringLiteral("table"), QStringLiteral("表で指定")}};
+    return options;
+}
+
+const Options<RepaymentTiming>& TimingOptions()
+{
+    static const Options<RepaymentTiming> options = {
+        {RepaymentTiming::AfterPayment, QStringLiteral("after"), QStringLiteral("回の後")},
+        {RepaymentTiming::InMonth, QStringLiteral("month"), QStringLiteral("年月")},
+        {RepaymentTiming::Recurring, QStringLiteral("every"), QStringLiteral("毎年・数年ごと")}};
+    return options;
+}
+
+const Options<RepaymentEffect>& EffectOptions()
+{
+    static const Options<RepaymentEffect> options = {
+        {RepaymentEffect::ShortenTerm, QStringLiteral("shorten"), QStringLiteral("期間短縮型")},
+        {RepaymentEffect::LowerInstalments, QStringLiteral("lower"), QStringLiteral("返済額軽減型")}};
+    return options;
+}
+
+const Options<UnpaidInterest>& UnpaidInterestOptions()
+{
+    static const Options<UnpaidInterest> options = {
+        {UnpaidInterest::FromNextPayments, QStringLiteral("next"), QStringLiteral("次の返済から先に払う")},
+        {UnpaidInterest::AtLastPayment, QStringLiteral("last"), QStringLiteral("最終回にまとめて払う")}};
+    return options;
+}
+
+const Options<bool>& FeeKindOptions()
+{
+    static const Options<bool> options = {{true, QStringLiteral("percent"), QStringLiteral("借入額の％")},
+                                          {false, QStringLiteral("yen"), QStringLiteral("定額")}};
+    return options;
+}
+
+const Options<bool>& FiveYearRuleOptions()
+{
+    static const Options<bool> options = {{true, QStringLiteral("on"), QStringLiteral("5年・125%ルール")},
+                                          {false, QStringLiteral("off"), QStringLiteral("5年・125%ルール")}};
+    return options;
+}
