@@ -87,7 +87,7 @@ void BM_PrepayLowerInstalment(benchmark::State& state)
     MemoryFieldStore form = FormWith(DesignedLoan);
     const CompletedSchedule schedule = MakeSchedule(form).value().completed;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Prepay(schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment}).index());
+        benchmark::DoNotOptimize(Prepay(schedule, {60, u"1000000"_s, RepaymentKind::LowerInstalments}).index());
 }
 BENCHMARK(BM_PrepayLowerInstalment)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repaymentkind.h"
 #include "typedvalues.h"
 
 #include <QDate>
@@ -58,11 +59,6 @@ enum class RepaymentTiming {
     Recurring,    // every P years from S年目 to E年目
 };
 
-enum class RepaymentEffect {
-    ShortenTerm,      // 期間短縮型
-    LowerInstalments, // 返済額軽減型
-};
-
 struct PlannedRepayment {
     RepaymentTiming timing = RepaymentTiming::AfterPayment;
     int afterPayment = 1;
@@ -72,7 +68,7 @@ struct PlannedRepayment {
     int fromYear = 1;
     int toYear = 1;
     qint64 amount = 0;
-    RepaymentEffect effect = RepaymentEffect::ShortenTerm;
+    RepaymentKind effect = RepaymentKind::ShortenTerm;
     bool operator==(const PlannedRepayment&) const = default;
 };
 

@@ -35,11 +35,11 @@ const Options<RepaymentTiming>& TimingOptions()
     return options;
 }
 
-const Options<RepaymentEffect>& EffectOptions()
+const Options<RepaymentKind>& EffectOptions()
 {
-    static const Options<RepaymentEffect> options = {
-        {RepaymentEffect::ShortenTerm, QStringLiteral("shorten"), QStringLiteral("期間短縮型")},
-        {RepaymentEffect::LowerInstalments, QStringLiteral("lower"), QStringLiteral("返済額軽減型")}};
+    static const Options<RepaymentKind> options = {
+        {RepaymentKind::ShortenTerm, QStringLiteral("shorten"), QStringLiteral("期間短縮型")},
+        {RepaymentKind::LowerInstalments, QStringLiteral("lower"), QStringLiteral("返済額軽減型")}};
     return options;
 }
 

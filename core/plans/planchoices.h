@@ -25,7 +25,7 @@ const Options<RepaymentMethod>& MethodOptions();
 const Options<RateType>& RateTypeOptions();
 const Options<RateScenario>& ScenarioOptions();
 const Options<RepaymentTiming>& TimingOptions();
-const Options<RepaymentEffect>& EffectOptions();
+const Options<RepaymentKind>& EffectOptions();
 const Options<UnpaidInterest>& UnpaidInterestOptions();
 // 事務手数料: a share of the loan (true) or yen (false).
 const Options<bool>& FeeKindOptions();

@@ -535,7 +535,7 @@ PlanOutcome RunPlan(const Plan& plan)
             continue;
         }
         Use use = Use::Shorten;
-        if (plan.repayments[occurrence.listed].effect == RepaymentEffect::LowerInstalments) {
+        if (plan.repayments[occurrence.listed].effect == RepaymentKind::LowerInstalments) {
             if (!without)
                 without = loop.Trial().TotalToTheEnd();
             PlanLoop lowered = loop.Trial();

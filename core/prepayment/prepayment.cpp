@@ -84,7 +84,7 @@ MadeSchedule LowerInstalmentSchedule(const CompletedSchedule& original, ExtraRep
 QString PrepaymentNote(const CompletedSchedule& original, const PrepaymentRequest& request, Number paid)
 {
     const QString kind =
-        request.kind == PrepaymentKind::ShorterTerm ? QStringLiteral("期間短縮型") : QStringLiteral("返済額軽減型");
+        request.kind == RepaymentKind::ShortenTerm ? QStringLiteral("期間短縮型") : QStringLiteral("返済額軽減型");
     const ScheduleRow& row = original.rows.at(request.afterRow - 1);
     return QStringLiteral("繰上返済：第%1回（%2）のあとに %3、%4")
         .arg(row.number)
@@ -107,7 +107,7 @@ std::variant<Prepayment, QString> Prepay(const CompletedSchedule& original, cons
 
     QString notice;
     std::optional<MadeSchedule> made;
-    if (request.kind == PrepaymentKind::LowerInstalment) {
+    if (request.kind == RepaymentKind::LowerInstalments) {
         const Number monthsLeft = PlannedMonths(original.loan.inputs).value() - request.afterRow;
         if (!(monthsLeft > 0))
             return PastTheTerm;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "completedschedule.h"
+#include "repaymentkind.h"
 #include "scheduletext.h"
 #include "term.h" // the months cut, as YearsAndMonths writes them
 
@@ -11,15 +12,11 @@
 
 // 繰上返済: a repayment beyond the instalments after one row of a completed
 // schedule, and the schedule it leaves.
-enum class PrepaymentKind {
-    ShorterTerm,     // 期間短縮型: the instalments stay, the loan ends earlier
-    LowerInstalment, // 返済額軽減型: the term stays, the instalments fall
-};
 
 struct PrepaymentRequest {
     int afterRow = 0;   // the instalment it follows, from 1
     QString amountText; // as typed, in yen
-    PrepaymentKind kind = PrepaymentKind::ShorterTerm;
+    RepaymentKind kind = RepaymentKind::ShortenTerm;
 };
 
 struct Prepayment {

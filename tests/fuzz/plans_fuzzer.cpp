@@ -38,7 +38,7 @@ qint64 Amount(FuzzedDataProvider& data)
 PlannedRepayment Repayment(FuzzedDataProvider& data, const Plan& plan)
 {
     PlannedRepayment r;
-    r.effect = data.ConsumeBool() ? RepaymentEffect::LowerInstalments : RepaymentEffect::ShortenTerm;
+    r.effect = data.ConsumeBool() ? RepaymentKind::LowerInstalments : RepaymentKind::ShortenTerm;
     r.amount = Amount(data);
     const int payments = plan.Payments();
     switch (data.ConsumeIntegralInRange(0, 2)) {

@@ -30,7 +30,7 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), 90);
     amount_->setPlaceholderText(QStringLiteral("100万"));
     effect_ = new QComboBox;
-    for (const Option<RepaymentEffect>& option : EffectOptions())
+    for (const Option<RepaymentKind>& option : EffectOptions())
         effect_->addItem(option.label, option.code);
     effect_->setAccessibleName(name_ + QStringLiteral("の型"));
     remove_ = new QPushButton(QStringLiteral("×"));

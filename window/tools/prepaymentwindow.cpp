@@ -201,8 +201,7 @@ void PrepaymentWindow::Recalculate()
         ShowMessage(QStringLiteral("繰上返済する回は、半角の整数で入力してください。"));
         return;
     }
-    const PrepaymentKind kind =
-        shorterTerm_->isChecked() ? PrepaymentKind::ShorterTerm : PrepaymentKind::LowerInstalment;
+    const RepaymentKind kind = shorterTerm_->isChecked() ? RepaymentKind::ShortenTerm : RepaymentKind::LowerInstalments;
     const auto result = Prepay(*original_, {*row, amount_->text(), kind});
     if (const auto* prepayment = std::get_if<Prepayment>(&result))
         ShowResult(*prepayment);

@@ -59,7 +59,7 @@ inline std::optional<LastLowering> LastLoweringOf(const Plan& plan, const PlanOu
         return std::nullopt;
     const auto [after, listed] = falls.back();
     const PlannedRepayment& r = plan.repayments[listed];
-    if (r.effect != RepaymentEffect::LowerInstalments)
+    if (r.effect != RepaymentKind::LowerInstalments)
         return std::nullopt;
     LastLowering last{plan, std::nullopt, outcome.keptInstalments[listed].contains(after)};
     if (r.timing == RepaymentTiming::Recurring && after / 12 - r.everyYears >= r.fromYear) {
@@ -68,7 +68,7 @@ inline std::optional<LastLowering> LastLoweringOf(const Plan& plan, const PlanOu
         last.without.repayments.removeAt(listed);
         if (r.timing != RepaymentTiming::Recurring) {
             last.shortening = plan;
-            last.shortening->repayments[listed].effect = RepaymentEffect::ShortenTerm;
+            last.shortening->repayments[listed].effect = RepaymentKind::ShortenTerm;
         }
     }
     return last;

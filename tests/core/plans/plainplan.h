@@ -343,7 +343,7 @@ inline PlanOutcome Outcome(const Plan& plan)
     std::vector<int> uses(times.size(), 0);
     QList<QList<int>> kept(plan.repayments.size());
     for (size_t t = 0; t < times.size(); ++t) {
-        if (plan.repayments[times[t].second].effect == RepaymentEffect::ShortenTerm) {
+        if (plan.repayments[times[t].second].effect == RepaymentKind::ShortenTerm) {
             uses[t] = 1;
             continue;
         }

@@ -46,7 +46,7 @@ TEST(PlanChoices, EachChoiceHasOneSpellingOfEachOption)
     ExpectOneSpelling(UnpaidInterestOptions(), texts.unpaidInterest);
     ExpectOneSpelling(FeeKindOptions(), texts.feeKind);
     ExpectOneSpelling(FiveYearRuleOptions(), texts.fiveYearRule, false);
-    EXPECT_EQ(OptionOf(EffectOptions(), RepaymentEffect::LowerInstalments).label, u"返済額軽減型"_s);
+    EXPECT_EQ(OptionOf(EffectOptions(), RepaymentKind::LowerInstalments).label, u"返済額軽減型"_s);
     EXPECT_EQ(OptionOf(UnpaidInterestOptions(), UnpaidInterest::AtLastPayment).label, u"最終回にまとめて払う"_s);
 }
 

@@ -60,7 +60,7 @@ TEST(PlanTexts, ReadAsTheUserTypedThem)
     EXPECT_EQ(plan.rates.table, (QList<RateFrom>{{6, 1500}, {11, 2000}}));
     ASSERT_EQ(plan.repayments.size(), 2);
     EXPECT_EQ(plan.repayments[0].timing, RepaymentTiming::Recurring);
-    EXPECT_EQ(plan.repayments[0].effect, RepaymentEffect::LowerInstalments);
+    EXPECT_EQ(plan.repayments[0].effect, RepaymentKind::LowerInstalments);
     EXPECT_EQ(plan.repayments[1].timing, RepaymentTiming::InMonth);
     EXPECT_EQ(plan.repayments[1].year, 2030);
     EXPECT_EQ(plan.repayments[1].month, 6);

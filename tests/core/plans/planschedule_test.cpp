@@ -33,7 +33,7 @@ Plan Variable(Plan plan, QList<RateFrom> table)
     return plan;
 }
 
-PlannedRepayment After(int k, qint64 amount, RepaymentEffect effect)
+PlannedRepayment After(int k, qint64 amount, RepaymentKind effect)
 {
     PlannedRepayment r;
     r.afterPayment = k;
@@ -42,7 +42,7 @@ PlannedRepayment After(int k, qint64 amount, RepaymentEffect effect)
     return r;
 }
 
-PlannedRepayment InMonth(int year, int month, qint64 amount, RepaymentEffect effect)
+PlannedRepayment InMonth(int year, int month, qint64 amount, RepaymentKind effect)
 {
     PlannedRepayment r;
     r.timing = RepaymentTiming::InMonth;
@@ -53,7 +53,7 @@ PlannedRepayment InMonth(int year, int month, qint64 amount, RepaymentEffect eff
     return r;
 }
 
-PlannedRepayment Every(int years, int from, int to, qint64 amount, RepaymentEffect effect)
+PlannedRepayment Every(int years, int from, int to, qint64 amount, RepaymentKind effect)
 {
     PlannedRepayment r;
     r.timing = RepaymentTiming::Recurring;
@@ -167,18 +167,18 @@ std::vector<Case> NamedCases()
     cases.push_back({"7ヶ月 うるう年の2月", shortLoan});
 
     Plan repaid = Variable(Loan(30'000'000, 500, 35, 5'000'000), {{6, 6500}});
-    repaid.repayments = {After(36, 1'000'000, RepaymentEffect::ShortenTerm),
-                         After(36, 500'000, RepaymentEffect::LowerInstalments),
-                         Every(5, 10, 30, 2'000'000, RepaymentEffect::LowerInstalments),
-                         Every(1, 2, 35, 300'000, RepaymentEffect::ShortenTerm)};
+    repaid.repayments = {After(36, 1'000'000, RepaymentKind::ShortenTerm),
+                         After(36, 500'000, RepaymentKind::LowerInstalments),
+                         Every(5, 10, 30, 2'000'000, RepaymentKind::LowerInstalments),
+                         Every(1, 2, 35, 300'000, RepaymentKind::ShortenTerm)};
     cases.push_back({"変動 繰上返済 いろいろ", repaid});
     Plan principalRepaid = repaid;
     principalRepaid.method = RepaymentMethod::EqualPrincipal;
     cases.push_back({"元金均等 繰上返済 いろいろ", principalRepaid});
 
     Plan everything = Variable(Loan(30'000'000, 500), {{6, 6500}});
-    everything.repayments = {After(100, kLargestPlanAmount, RepaymentEffect::ShortenTerm),
-                             After(200, 1'000'000, RepaymentEffect::ShortenTerm)};
+    everything.repayments = {After(100, kLargestPlanAmount, RepaymentKind::ShortenTerm),
+                             After(200, 1'000'000, RepaymentKind::ShortenTerm)};
     cases.push_back({"未払利息のあるうちに全額繰上返済", everything});
 
     Plan inMonth = withBonus;
@@ -187,7 +187,7 @@ std::vector<Case> NamedCases()
     june.year = 2030;
     june.month = 6;
     june.amount = 3'000'000;
-    june.effect = RepaymentEffect::LowerInstalments;
+    june.effect = RepaymentKind::LowerInstalments;
     inMonth.repayments = {june};
     inMonth.costs = {true, 2200, 0, 600'000, 150'000};
     cases.push_back({"年月での繰上返済と諸費用", inMonth});
@@ -270,8 +270,8 @@ TEST(PlanSchedule, TheFirstBonusPaymentOwesInterestSinceTheLoanBegan)
 TEST(PlanSchedule, ARepaymentOfEverythingEndsTheLoanAndLaterOnesAreDroppedAndSaid)
 {
     Plan plan = Variable(Loan(30'000'000, 500), {{6, 6500}});
-    plan.repayments = {After(100, kLargestPlanAmount, RepaymentEffect::ShortenTerm),
-                       After(200, 1'000'000, RepaymentEffect::ShortenTerm)};
+    plan.repayments = {After(100, kLargestPlanAmount, RepaymentKind::ShortenTerm),
+                       After(200, 1'000'000, RepaymentKind::ShortenTerm)};
     const PlanOutcome outcome = RunPlan(plan);
     const PlanRow& line = outcome.rows.back();
     EXPECT_TRUE(line.repayment);
@@ -316,7 +316,7 @@ Plan RandomPlan(std::mt19937& random)
     const int payments = plan.Payments();
     for (int i = pick(0, 4); i > 0 && payments > 1; --i) {
         PlannedRepayment r;
-        r.effect = RepaymentEffect(pick(0, 1));
+        r.effect = RepaymentKind(pick(0, 1));
         r.amount = pick(0, 7) == 0 ? kLargestPlanAmount : qint64(pick(1, 1000)) * pick(1, 10'000);
         if (const int timing = pick(0, 2); timing == 0) {
             r.afterPayment = pick(1, payments - 1);
@@ -364,7 +364,7 @@ TEST(PlanSchedule, ALoweringRepaymentNeverMakesThePlanDearerThanThePlanWithoutIt
             continue;
         const qint64 without = RunPlan(plan).total;
         PlannedRepayment lower = After(1 + int(random() % (plan.Payments() - 1)), 10'000 * (1 + random() % 2000),
-                                       RepaymentEffect::LowerInstalments);
+                                       RepaymentKind::LowerInstalments);
         plan.repayments = {lower};
         const PlanOutcome outcome = RunPlan(plan);
         ASSERT_LE(outcome.total, without) << "plan " << i;
@@ -379,7 +379,7 @@ TEST(PlanSchedule, ADearerLoweringKeepsTheInstalmentsAndSaysSo)
     // instalments would cost more in all than not repaying at all.
     Plan plan = Variable(Loan(71'480'000, 1705, 33, 17'870'000), {{10, 8357}});
     plan.firstPayment = QDate(2025, 9, 1);
-    plan.repayments = {After(15, 20'000, RepaymentEffect::LowerInstalments)};
+    plan.repayments = {After(15, 20'000, RepaymentKind::LowerInstalments)};
     const qint64 without = plain::Run(plan, {0}).Go().total;
     ASSERT_GT(plain::Run(plan, {2}).Go().total, without);
 
@@ -388,7 +388,7 @@ TEST(PlanSchedule, ADearerLoweringKeepsTheInstalmentsAndSaysSo)
               QStringLiteral("返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。"));
     EXPECT_LE(outcome.total, without);
     Plan shortened = plan;
-    shortened.repayments[0].effect = RepaymentEffect::ShortenTerm;
+    shortened.repayments[0].effect = RepaymentKind::ShortenTerm;
     EXPECT_EQ(outcome.rows, RunPlan(shortened).rows);
 }
 
@@ -398,7 +398,7 @@ Plan Reversed(Plan plan)
     return plan;
 }
 
-Plan WithoutRepayments(Plan plan, RepaymentEffect effect)
+Plan WithoutRepayments(Plan plan, RepaymentKind effect)
 {
     plan.repayments.removeIf([effect](const PlannedRepayment& r) { return r.effect == effect; });
     return plan;
@@ -421,8 +421,8 @@ TEST(PlanSchedule, RepaymentsAreTakenInScheduleOrderWhateverTheOrderListed)
         qint64 total;
         QDate last;
     };
-    const auto shorten = RepaymentEffect::ShortenTerm;
-    const auto lower = RepaymentEffect::LowerInstalments;
+    const auto shorten = RepaymentKind::ShortenTerm;
+    const auto lower = RepaymentKind::LowerInstalments;
     Plan first = Dated(Loan(28'480'000, 12'686, 34), 2010, 3, 30);
     first.months = 2;
     first.repayments = {InMonth(2019, 9, 2'760'000, shorten), After(249, 110'000, lower), After(83, 200'000, shorten)};
@@ -460,8 +460,8 @@ TEST(PlanSchedule, EachFallOfARecurringLoweringIsDecidedWhereItFalls)
 {
     // Decided once for the whole line, yearly lowering made these plans
     // dearer than the same plans without it.
-    const auto shorten = RepaymentEffect::ShortenTerm;
-    const auto lower = RepaymentEffect::LowerInstalments;
+    const auto shorten = RepaymentKind::ShortenTerm;
+    const auto lower = RepaymentKind::LowerInstalments;
     Plan yearly = Dated(Loan(142'250'000, 9'217, 10, 48'180'000), 2039, 9, 30, 2);
     yearly.months = 10;
     yearly.repayments = {Every(1, 4, 14, 450'000, lower), After(63, 19'460'000, shorten)};
@@ -485,7 +485,7 @@ TEST(PlanSchedule, ARecurringLineSaysAfterWhichPaymentsItKeptTheInstalments)
     // than not repaying; from the 120th payment on, it costs less.
     Plan plan = Variable(Loan(71'480'000, 1705, 33, 17'870'000), {{10, 8357}});
     plan.firstPayment = QDate(2025, 9, 1);
-    plan.repayments = {Every(1, 1, 15, 20'000, RepaymentEffect::LowerInstalments)};
+    plan.repayments = {Every(1, 1, 15, 20'000, RepaymentKind::LowerInstalments)};
     const PlanOutcome outcome = RunPlan(plan);
     EXPECT_EQ(outcome.keptInstalments, QList<QList<int>>({{12, 24, 36, 48, 60, 72, 84, 96, 108}}));
     EXPECT_EQ(outcome.repaymentNotes[0],
@@ -493,7 +493,7 @@ TEST(PlanSchedule, ARecurringLineSaysAfterWhichPaymentsItKeptTheInstalments)
                              "返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。"));
     ExpectAsPlain(plan, "毎年の返済額軽減型");
     // Repaid in full after the 150th payment, the later falls are said too.
-    plan.repayments << After(150, kLargestPlanAmount, RepaymentEffect::ShortenTerm);
+    plan.repayments << After(150, kLargestPlanAmount, RepaymentKind::ShortenTerm);
     EXPECT_TRUE(RunPlan(plan).repaymentNotes[0].endsWith(
         QStringLiteral("（期間短縮型と同じ）。第156回の後には返済が終わっているため、そこからは入れていません。")));
 }
@@ -545,7 +545,7 @@ TEST(PlanSchedule, ARepaymentStillPaysUnpaidInterestFirstWhenItWaitsForTheLastPa
 {
     Plan plan = Variable(Loan(30'000'000, 500), {{6, 6500}});
     plan.unpaidInterest = UnpaidInterest::AtLastPayment;
-    plan.repayments = {After(100, 1'000'000, RepaymentEffect::ShortenTerm)};
+    plan.repayments = {After(100, 1'000'000, RepaymentKind::ShortenTerm)};
     const PlanOutcome outcome = RunPlan(plan);
     const PlanRow& line = outcome.rows[100];
     ASSERT_TRUE(line.repayment);
@@ -627,11 +627,11 @@ TEST(PlanSchedule, AKeptLoweringIsTakenAsShorteningEvenWhereThatCostsAFewYen)
     plan.rates.stepRise = 74;
     plan.rates.stepCap = 16'457;
     plan.rates.fiveYearRule = false;
-    plan.repayments = {After(1, 11, RepaymentEffect::LowerInstalments)};
+    plan.repayments = {After(1, 11, RepaymentKind::LowerInstalments)};
     const PlanOutcome outcome = RunPlan(plan);
     EXPECT_EQ(outcome.keptInstalments, QList<QList<int>>({{1}}));
     EXPECT_EQ(outcome.total, 242'700'145);
-    EXPECT_EQ(RunPlan(WithoutRepayments(plan, RepaymentEffect::LowerInstalments)).total, 242'700'136);
+    EXPECT_EQ(RunPlan(WithoutRepayments(plan, RepaymentKind::LowerInstalments)).total, 242'700'136);
     ExpectAsPlain(plan, "11円の返済額軽減型");
 }
 
@@ -673,8 +673,8 @@ TEST(PlanErrors, TheFiftiethYearItselfIsAYearOfTheLoan)
 {
     const Plan good = Loan(30'000'000, 1500, 50, 5'000'000);
     Plan repaid = good;
-    repaid.repayments = {Every(50, 50, 50, 1, RepaymentEffect::LowerInstalments),
-                         Every(1, 1, 50, 1, RepaymentEffect::ShortenTerm)};
+    repaid.repayments = {Every(50, 50, 50, 1, RepaymentKind::LowerInstalments),
+                         Every(1, 1, 50, 1, RepaymentKind::ShortenTerm)};
     for (const Plan& plan : {repaid, Stepped(good, 50, 50), Stepped(good, 1, 50), Stepped(good, 50, 1)})
         EXPECT_TRUE(PlanErrors(plan).isEmpty()) << PlanErrors(plan).join(u' ').toStdString();
 }
@@ -710,16 +710,15 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
              p.rates.fixedYears = 0;
          },
          QStringLiteral("固定期間")},
-        {[](Plan& p) { p.repayments = {After(420, 1, RepaymentEffect::ShortenTerm)}; }, QStringLiteral("繰上返済1")},
-        {[](Plan& p) { p.repayments = {After(1, 0, RepaymentEffect::ShortenTerm)}; },
-         QStringLiteral("繰上返済1の金額")},
-        {[](Plan& p) { p.repayments = {Every(1, 5, 4, 1, RepaymentEffect::ShortenTerm)}; },
+        {[](Plan& p) { p.repayments = {After(420, 1, RepaymentKind::ShortenTerm)}; }, QStringLiteral("繰上返済1")},
+        {[](Plan& p) { p.repayments = {After(1, 0, RepaymentKind::ShortenTerm)}; }, QStringLiteral("繰上返済1の金額")},
+        {[](Plan& p) { p.repayments = {Every(1, 5, 4, 1, RepaymentKind::ShortenTerm)}; },
          QStringLiteral("繰上返済1の年")},
-        {[](Plan& p) { p.repayments = {Every(1, 50, 51, 1, RepaymentEffect::LowerInstalments)}; },
+        {[](Plan& p) { p.repayments = {Every(1, 50, 51, 1, RepaymentKind::LowerInstalments)}; },
          QStringLiteral("繰上返済1の年")},
-        {[](Plan& p) { p.repayments = {Every(51, 1, 50, 1, RepaymentEffect::LowerInstalments)}; },
+        {[](Plan& p) { p.repayments = {Every(51, 1, 50, 1, RepaymentKind::LowerInstalments)}; },
          QStringLiteral("繰上返済1の年")},
-        {[](Plan& p) { p.repayments = {Every(1, 0, 50, 1, RepaymentEffect::LowerInstalments)}; },
+        {[](Plan& p) { p.repayments = {Every(1, 0, 50, 1, RepaymentKind::LowerInstalments)}; },
          QStringLiteral("繰上返済1の年")},
         {[](Plan& p) { p = Stepped(p, 51, 1); }, QStringLiteral("金利の上がり方の年")},
         {[](Plan& p) { p = Stepped(p, 1, 51); }, QStringLiteral("金利の上がり方の年")},

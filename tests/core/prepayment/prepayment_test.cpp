@@ -173,26 +173,26 @@ TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
         struct Case {
             int afterRow;
             QString amount;
-            PrepaymentKind kind;
+            RepaymentKind kind;
         };
         const Case cases[] = {
-            {1, u"100000"_s, PrepaymentKind::ShorterTerm},
-            {6, u"1000000"_s, PrepaymentKind::ShorterTerm}, // a bonus month: June 2007
-            {60, u"1000000"_s, PrepaymentKind::ShorterTerm},
-            {last - 1, u"100000"_s, PrepaymentKind::ShorterTerm}, // more than is left
-            {60, u"99999999"_s, PrepaymentKind::ShorterTerm},     // repays all
-            {1, u"100000"_s, PrepaymentKind::LowerInstalment},
-            {6, u"1000000"_s, PrepaymentKind::LowerInstalment},
-            {60, u"1000000"_s, PrepaymentKind::LowerInstalment},
-            {last - 2, u"500"_s, PrepaymentKind::LowerInstalment},
-            {60, u"99999999"_s, PrepaymentKind::LowerInstalment},
+            {1, u"100000"_s, RepaymentKind::ShortenTerm},
+            {6, u"1000000"_s, RepaymentKind::ShortenTerm}, // a bonus month: June 2007
+            {60, u"1000000"_s, RepaymentKind::ShortenTerm},
+            {last - 1, u"100000"_s, RepaymentKind::ShortenTerm}, // more than is left
+            {60, u"99999999"_s, RepaymentKind::ShortenTerm},     // repays all
+            {1, u"100000"_s, RepaymentKind::LowerInstalments},
+            {6, u"1000000"_s, RepaymentKind::LowerInstalments},
+            {60, u"1000000"_s, RepaymentKind::LowerInstalments},
+            {last - 2, u"500"_s, RepaymentKind::LowerInstalments},
+            {60, u"99999999"_s, RepaymentKind::LowerInstalments},
         };
         const std::vector<PlainRow> before = PlainSchedule(original.plain, std::nullopt);
         ASSERT_EQ(RowsOf(original.schedule), before);
         for (const Case& test : cases) {
             SCOPED_TRACE(testing::Message()
                          << "after row " << test.afterRow << ", " << test.amount.toStdString()
-                         << (test.kind == PrepaymentKind::ShorterTerm ? ", 期間短縮型" : ", 返済額軽減型"));
+                         << (test.kind == RepaymentKind::ShortenTerm ? ", 期間短縮型" : ", 返済額軽減型"));
             const auto result = Prepay(original.schedule, {test.afterRow, test.amount, test.kind});
             ASSERT_TRUE(std::holds_alternative<Prepayment>(result)) << std::get<QString>(result).toStdString();
             const Prepayment& prepayment = std::get<Prepayment>(result);
@@ -200,7 +200,7 @@ TEST(Prepayment, RevisesTheScheduleAsThePlainLoopDoes)
             const double balance = before[size_t(test.afterRow - 1)].balance;
             const double paid = std::min(test.amount.toDouble(), balance);
             PlainExtra extra{test.afterRow, paid, std::nullopt};
-            if (test.kind == PrepaymentKind::LowerInstalment && paid < balance)
+            if (test.kind == RepaymentKind::LowerInstalments && paid < balance)
                 extra = LowerInstalmentExtra(loan, original, test.afterRow, paid, planned);
             const std::vector<PlainRow> after = PlainSchedule(original.plain, extra);
 
@@ -251,7 +251,7 @@ TEST(Prepayment, LowerInstalmentKeepsItsPromise)
     for (const auto& [name, original, loan, planned, afterRow, amount] : cases) {
         SCOPED_TRACE(name);
         const Prepayment prepayment = std::get<Prepayment>(
-            Prepay(original->schedule, {afterRow, QString::number(amount, 'f', 0), PrepaymentKind::LowerInstalment}));
+            Prepay(original->schedule, {afterRow, QString::number(amount, 'f', 0), RepaymentKind::LowerInstalments}));
         const PlainExtra extra = LowerInstalmentExtra(loan, *original, afterRow, amount, planned);
         EXPECT_EQ(RowsOf(prepayment.revised), PlainSchedule(original->plain, extra));
         EXPECT_LE(PaymentCount(prepayment.revised.rows), PaymentCount(original->schedule.rows)) << "ends no later";
@@ -292,7 +292,7 @@ TEST(Prepayment, LowerInstalmentNeverEndsLaterCostsMoreOrRaisesAnInstalment)
                                         << loan.months.toStdString() << "ヶ月 " << loan.amount.toStdString() << " / "
                                         << loan.bonusPart.toStdString() << ", " << paid << " after " << afterRow);
         const auto result =
-            Prepay(original.schedule, {afterRow, QString::number(paid, 'f', 0), PrepaymentKind::LowerInstalment});
+            Prepay(original.schedule, {afterRow, QString::number(paid, 'f', 0), RepaymentKind::LowerInstalments});
         if (!std::holds_alternative<Prepayment>(result))
             continue; // past the planned term
         const Prepayment& prepayment = std::get<Prepayment>(result);
@@ -312,7 +312,7 @@ TEST(Prepayment, LowerInstalmentNeverEndsLaterCostsMoreOrRaisesAnInstalment)
 TEST(Prepayment, TheLoopsRowsAloneCountAndEndTheSchedule)
 {
     const Original thousand = Make(ThousandRowLoan);
-    const auto result = Prepay(thousand.schedule, {10, u"1000"_s, PrepaymentKind::ShorterTerm});
+    const auto result = Prepay(thousand.schedule, {10, u"1000"_s, RepaymentKind::ShortenTerm});
     ASSERT_TRUE(std::holds_alternative<Prepayment>(result));
     const Prepayment& prepayment = std::get<Prepayment>(result);
     EXPECT_EQ(prepayment.revised.rows.size(), 1001);
@@ -323,7 +323,7 @@ TEST(Prepayment, TheLoopsRowsAloneCountAndEndTheSchedule)
     const Original designed = Make(DesignedLoan);
     const double balance = designed.schedule.rows[99].balance.value();
     const QString leaveLittle = QString::number(balance - 1000, 'f', 0);
-    const auto nearlyAll = Prepay(designed.schedule, {100, leaveLittle, PrepaymentKind::ShorterTerm});
+    const auto nearlyAll = Prepay(designed.schedule, {100, leaveLittle, RepaymentKind::ShortenTerm});
     ASSERT_TRUE(std::holds_alternative<Prepayment>(nearlyAll));
     const std::vector<PlainRow> rows = RowsOf(std::get<Prepayment>(nearlyAll).revised);
     ASSERT_EQ(rows.size(), 102);
@@ -338,11 +338,11 @@ TEST(Prepayment, TheLoopsRowsAloneCountAndEndTheSchedule)
 TEST(Prepayment, TakesAmountsAsUsersWriteThem)
 {
     const Original designed = Make(DesignedLoan);
-    const auto expected = Prepay(designed.schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment});
+    const auto expected = Prepay(designed.schedule, {60, u"1000000"_s, RepaymentKind::LowerInstalments});
     ASSERT_TRUE(std::holds_alternative<Prepayment>(expected));
     for (const QString& written :
          {u"100万"_s, u"1,000,000"_s, u"１００万円"_s, u"１，０００，０００"_s, u" 100万 円"_s}) {
-        const auto result = Prepay(designed.schedule, {60, written, PrepaymentKind::LowerInstalment});
+        const auto result = Prepay(designed.schedule, {60, written, RepaymentKind::LowerInstalments});
         ASSERT_TRUE(std::holds_alternative<Prepayment>(result)) << written.toStdString();
         EXPECT_EQ(std::get<Prepayment>(result).paid.value(), std::get<Prepayment>(expected).paid.value())
             << written.toStdString();
@@ -357,21 +357,21 @@ TEST(Prepayment, SaysWhyItCannot)
     const Original designed = Make(DesignedLoan);
     const Original thousand = Make(ThousandRowLoan);
     const std::tuple<const Original*, PrepaymentRequest, QString> cases[] = {
-        {&designed, {60, u"0"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
-        {&designed, {60, u"0万"_s, PrepaymentKind::ShorterTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
-        {&designed, {60, u"0.5"_s, PrepaymentKind::ShorterTerm}, NotYen},
-        {&designed, {60, u"-100"_s, PrepaymentKind::LowerInstalment}, NotYen},
-        {&designed, {60, u"十万"_s, PrepaymentKind::ShorterTerm}, NotYen},
-        {&designed, {60, u"1e6"_s, PrepaymentKind::ShorterTerm}, NotYen},
-        {&designed, {60, u""_s, PrepaymentKind::ShorterTerm}, NotYen},
+        {&designed, {60, u"0"_s, RepaymentKind::ShortenTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
+        {&designed, {60, u"0万"_s, RepaymentKind::ShortenTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
+        {&designed, {60, u"0.5"_s, RepaymentKind::ShortenTerm}, NotYen},
+        {&designed, {60, u"-100"_s, RepaymentKind::LowerInstalments}, NotYen},
+        {&designed, {60, u"十万"_s, RepaymentKind::ShortenTerm}, NotYen},
+        {&designed, {60, u"1e6"_s, RepaymentKind::ShortenTerm}, NotYen},
+        {&designed, {60, u""_s, RepaymentKind::ShortenTerm}, NotYen},
         {&designed,
-         {421, u"100000"_s, PrepaymentKind::ShorterTerm},
+         {421, u"100000"_s, RepaymentKind::ShortenTerm},
          u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s},
         {&designed,
-         {0, u"100000"_s, PrepaymentKind::ShorterTerm},
+         {0, u"100000"_s, RepaymentKind::ShortenTerm},
          u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s},
         {&thousand,
-         {420, u"100000"_s, PrepaymentKind::LowerInstalment},
+         {420, u"100000"_s, RepaymentKind::LowerInstalments},
          u"返済額軽減型の繰上返済は、返済期間の終わりより前の回のあとにできます。"_s},
     };
     for (const auto& [original, request, message] : cases) {
@@ -382,19 +382,19 @@ TEST(Prepayment, SaysWhyItCannot)
     }
     // One row before the planned term's end is still inside it.
     EXPECT_TRUE(std::holds_alternative<Prepayment>(
-        Prepay(thousand.schedule, {419, u"100000"_s, PrepaymentKind::LowerInstalment})));
+        Prepay(thousand.schedule, {419, u"100000"_s, RepaymentKind::LowerInstalments})));
 }
 
 TEST(Prepayment, NamesItselfForThePrintout)
 {
     const Original designed = Make(DesignedLoan);
-    const auto result = Prepay(designed.schedule, {60, u"1000000"_s, PrepaymentKind::LowerInstalment});
+    const auto result = Prepay(designed.schedule, {60, u"1000000"_s, RepaymentKind::LowerInstalments});
     ASSERT_TRUE(std::holds_alternative<Prepayment>(result));
     EXPECT_EQ(
         std::get<Prepayment>(result).revised.note,
         u"繰上返済：第60回（%1）のあとに 1,000,000円、返済額軽減型"_s.arg(DateText(designed.schedule.rows[59].date)));
     EXPECT_EQ(
-        PrepaymentNote(designed.schedule, {1, u"99999999"_s, PrepaymentKind::ShorterTerm},
+        PrepaymentNote(designed.schedule, {1, u"99999999"_s, RepaymentKind::ShortenTerm},
                        designed.schedule.rows[0].balance),
         u"繰上返済：第1回（%1）のあとに 13,676,972円、期間短縮型"_s.arg(DateText(designed.schedule.rows[0].date)));
 }

@@ -255,7 +255,7 @@ TEST_F(PrintedDocument, ARepaymentThatLowersTheInstalmentsAgreesOnEveryPage)
 {
     const CompletedSchedule original = Make(DesignedLoan).completed;
     const Prepayment prepayment =
-        std::get<Prepayment>(Prepay(original, {60, u"1000000"_s, PrepaymentKind::LowerInstalment}));
+        std::get<Prepayment>(Prepay(original, {60, u"1000000"_s, RepaymentKind::LowerInstalments}));
     ASSERT_TRUE(prepayment.newInstalments);
     ASSERT_TRUE(SaveSchedulePdf(pdf, prepayment.revised, MadeOn));
     const QList<QList<QStringList>> pages = ReadPages(pdf);

@@ -214,8 +214,8 @@ TEST_F(Tools, PrepaymentShowsTheRevisedScheduleAndWhatItSaves)
     for (const bool lower : {false, true}) {
         SCOPED_TRACE(lower ? "返済額軽減型" : "期間短縮型");
         In<QRadioButton>(prepayment, lower ? "lowerInstalment" : "shorterTerm")->click();
-        const Prepayment expected = std::get<Prepayment>(Prepay(
-            original, {60, u"1000000"_s, lower ? PrepaymentKind::LowerInstalment : PrepaymentKind::ShorterTerm}));
+        const Prepayment expected = std::get<Prepayment>(
+            Prepay(original, {60, u"1000000"_s, lower ? RepaymentKind::LowerInstalments : RepaymentKind::ShortenTerm}));
         EXPECT_EQ(prepayment->revisedView().text(), expected.text.text());
         EXPECT_EQ(In<QLabel>(prepayment, "interestSaved")->text(), Yen(expected.interestSaved));
         EXPECT_EQ(In<QLabel>(prepayment, "totals")->text(),
@@ -241,7 +241,7 @@ TEST_F(Tools, PrepaymentTakesTheAmountAsUsersWriteIt)
     PrepaymentWindow* prepayment = OpenPrepayment();
     Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
     const Prepayment expected = std::get<Prepayment>(
-        Prepay(*form().scheduleActions().schedule(), {60, u"1000000"_s, PrepaymentKind::ShorterTerm}));
+        Prepay(*form().scheduleActions().schedule(), {60, u"1000000"_s, RepaymentKind::ShortenTerm}));
     Type(In<QLineEdit>(prepayment, "amount"), u"1000000"_s);
     const QString said = In<QLabel>(prepayment, "message")->text();
     ASSERT_TRUE(said.contains(u"1,000,000円"_s)) << said.toStdString();
@@ -278,7 +278,7 @@ TEST_F(Tools, PrepaymentSaysWhenItCannotLowerTheInstalments)
     Type(In<QLineEdit>(prepayment, "afterRow"), u"419"_s);
     Type(In<QLineEdit>(prepayment, "amount"), u"500"_s);
     const Prepayment expected = std::get<Prepayment>(
-        Prepay(*form().scheduleActions().schedule(), {419, u"500"_s, PrepaymentKind::LowerInstalment}));
+        Prepay(*form().scheduleActions().schedule(), {419, u"500"_s, RepaymentKind::LowerInstalments}));
     ASSERT_FALSE(expected.notice.isEmpty());
     const QLabel* notice = In<QLabel>(prepayment, "notice");
     EXPECT_TRUE(notice->isVisibleTo(prepayment));
@@ -336,7 +336,7 @@ TEST_F(Tools, PrepaymentSavesCsvAndPdf)
     QTest::mouseClick(In(prepayment, "saveCsv"), Qt::LeftButton);
     EXPECT_EQ(offered, directory.filePath(u"繰上返済.csv"_s));
     const Prepayment expected = std::get<Prepayment>(
-        Prepay(*form().scheduleActions().schedule(), {60, u"1000000"_s, PrepaymentKind::ShorterTerm}));
+        Prepay(*form().scheduleActions().schedule(), {60, u"1000000"_s, RepaymentKind::ShortenTerm}));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), expected.text.csvBytes().value());
@@ -411,7 +411,7 @@ TEST_F(Tools, ChartAndPrepaymentFollowTheFormsSchedule)
     EXPECT_EQ(chart->data().years.size(), YearsOf(shorter.rows).size());
     EXPECT_EQ(In<QLineEdit>(prepayment, "afterRow")->text(), u"240"_s) << "the nearest there is";
     EXPECT_EQ(prepayment->revisedView().text(),
-              std::get<Prepayment>(Prepay(shorter, {240, u"1000000"_s, PrepaymentKind::ShorterTerm})).text.text());
+              std::get<Prepayment>(Prepay(shorter, {240, u"1000000"_s, RepaymentKind::ShortenTerm})).text.text());
     for (QWidget* tool : std::initializer_list<QWidget*>{chart, prepayment})
         EXPECT_FALSE(In<QLabel>(tool, "notice")->isVisibleTo(tool));
 
