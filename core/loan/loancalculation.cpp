@@ -1,5 +1,6 @@
 #include "loancalculation.h"
 
+#include "bonuslimit.h"
 #include "conversions.h"
 #include "pmt.h"
 
@@ -40,7 +41,7 @@ Instalments InstalmentsAt(const LoanInputs& inputs, Number annualRate, Number te
 bool ExceedsBonusLimit(Number bonusPortion, Number loanAmount)
 {
     // Plain doubles: doubling a huge part may overflow, and inf still compares.
-    return bonusPortion.value() * 2 > loanAmount.value();
+    return MoreThanHalf(bonusPortion.value(), loanAmount.value());
 }
 
 std::optional<CalculatedLoan> CalculateLoan(const LoanInputs& inputs)

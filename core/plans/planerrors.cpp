@@ -1,5 +1,6 @@
 #include "planerrors.h"
 
+#include "bonuslimit.h"
 #include "paymentnumber.h"
 #include "yen.h"
 
@@ -34,7 +35,7 @@ void CheckLoan(const Plan& plan, QStringList& errors)
     if (plan.loan < 1 || plan.loan > kLargestPlanAmount)
         errors
             << QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
-    else if (plan.bonusPart < 0 || plan.bonusPart * 2 > plan.loan)
+    else if (plan.bonusPart < 0 || MoreThanHalf(plan.bonusPart, plan.loan))
         errors << QStringLiteral("うちボーナス返済分は、0円から借入額の半分までで入れてください。");
     if (plan.bonusMonth < 1 || plan.bonusMonth > 6)
         errors << QStringLiteral("ボーナス月は、1月・7月から6月・12月までの組から選んでください。");
