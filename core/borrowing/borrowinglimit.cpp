@@ -5,13 +5,14 @@
 #include "largestloan.h"
 #include "steps.h"
 #include "typedvalues.h"
+#include "units.h"
 #include "yen.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double MostYears = 50;
+constexpr double MostYears = kLongestTermYears;
 
 std::optional<double> NumberOf(const QString& text)
 {

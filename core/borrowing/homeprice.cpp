@@ -2,11 +2,12 @@
 
 #include "fielderrors.h"
 #include "typedvalues.h"
+#include "units.h"
 #include "yen.h"
 
 namespace {
 
-constexpr qint64 OneManYen = 10'000;
+constexpr qint64 OneManYen = kManYen;
 constexpr qint64 PercentUnit = 100'000; // thousandths of a percent in a whole
 
 bool IsShare(const QString& text)

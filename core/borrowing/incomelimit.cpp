@@ -5,6 +5,7 @@
 #include "largestloan.h"
 #include "steps.h"
 #include "typedvalues.h"
+#include "units.h"
 #include "yen.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 constexpr int OldestEnd = 80; // the loan ends by this age
 constexpr int YoungestAge = 18;
 constexpr int LongestDefaultYears = 35;
-constexpr int MostYears = 50;
+constexpr int MostYears = kLongestTermYears;
 constexpr int PercentUnit = 100'000; // thousandths of a percent in a whole
 
 LoanInputs TermsAt(double ratePercent, int termMonths)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculatedloan.h"
+#include "units.h"
 
 #include <QtGlobal>
 
@@ -10,7 +11,7 @@
 // The search every way of 借入可能額 shares: the largest whole number of
 // 万円 that a budget carries, by 計算's own instalments.
 
-constexpr double TenThousandYen = 10000; // 1万円
+constexpr double TenThousandYen = kManYen; // 1万円
 
 // Beyond this many 万円 (1E+15 yen) the form's fields write amounts in
 // exponent form.

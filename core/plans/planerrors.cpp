@@ -2,6 +2,7 @@
 
 #include "bonuslimit.h"
 #include "paymentnumber.h"
+#include "units.h"
 #include "yen.h"
 
 namespace {
@@ -18,7 +19,7 @@ bool IsRate(int rate)
 
 bool IsYear(int year)
 {
-    return year >= 1 && year <= 50;
+    return year >= 1 && year <= kLongestTermYears;
 }
 
 // Payment n falls n − 1 months after the first, whatever its day.
@@ -43,7 +44,7 @@ void CheckLoan(const Plan& plan, QStringList& errors)
 
 void CheckTerm(const Plan& plan, QStringList& errors)
 {
-    if (plan.years < 0 || plan.years > 50 || plan.months < 0 || plan.months > 11 || plan.Payments() < 1
+    if (plan.years < 0 || plan.years > kLongestTermYears || plan.months < 0 || plan.months > 11 || plan.Payments() < 1
         || plan.Payments() > kLargestPlanPayments) {
         errors << QStringLiteral("返済期間は、0〜50年と0〜11ヶ月で、1回から600回までにしてください。");
         return;

@@ -3,6 +3,7 @@
 #include "planchoices.h"
 #include "planerrors.h"
 #include "typedvalues.h"
+#include "units.h"
 
 #include <QRegularExpression>
 
@@ -96,9 +97,9 @@ PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name,
     r.effect = ValueOf(EffectOptions(), texts.effect);
     r.timing = ValueOf(TimingOptions(), texts.timing);
     if (r.timing == RepaymentTiming::Recurring) {
-        r.everyYears = read.Count(texts.everyYears, name + QStringLiteral("の間隔"), 50);
-        r.fromYear = read.Count(texts.fromYear, name + QStringLiteral("の始めの年"), 50);
-        r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), 50);
+        r.everyYears = read.Count(texts.everyYears, name + QStringLiteral("の間隔"), kLongestTermYears);
+        r.fromYear = read.Count(texts.fromYear, name + QStringLiteral("の始めの年"), kLongestTermYears);
+        r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), kLongestTermYears);
     } else if (r.timing == RepaymentTiming::InMonth) {
         const QDate month = read.Month(texts.month, name + QStringLiteral("の年月"));
         r.year = month.year();
@@ -116,7 +117,7 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     rates.first = read.Percent(
         texts.rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"));
     if (rates.type == RateType::FixedPeriod) {
-        rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), 50);
+        rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), kLongestTermYears);
         rates.after = read.Percent(texts.afterRate, QStringLiteral("固定期間後の金利"));
     }
     if (rates.type != RateType::Variable)
@@ -125,8 +126,8 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     plan.unpaidInterest = ValueOf(UnpaidInterestOptions(), texts.unpaidInterest);
     rates.scenario = ValueOf(ScenarioOptions(), texts.scenario);
     if (rates.scenario == RateScenario::Steps) {
-        rates.stepFromYear = read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), 50);
-        rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), 50);
+        rates.stepFromYear = read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), kLongestTermYears);
+        rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), kLongestTermYears);
         rates.stepRise = read.Percent(texts.stepRise, QStringLiteral("金利の上げ幅"));
         rates.stepCap = read.Percent(texts.stepCap, QStringLiteral("金利の上限"));
     } else if (rates.scenario == RateScenario::Table) {
@@ -149,7 +150,7 @@ std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
     plan.loan = read.Yen(texts.loan, QStringLiteral("借入額"));
     plan.bonusPart = read.Yen(texts.bonusPart, QStringLiteral("うちボーナス返済分"));
     plan.bonusMonth = texts.bonusMonth.toInt();
-    plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), 50);
+    plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), kLongestTermYears);
     plan.months = read.Count(texts.months, QStringLiteral("返済期間の月"), 11);
     plan.firstPayment = read.Date(texts.firstPayment, QStringLiteral("初回返済日"));
     plan.method = ValueOf(MethodOptions(), texts.method);
