@@ -1,5 +1,6 @@
 #include "homeprice.h"
 
+#include "borrowingchoices.h"
 #include "fielderrors.h"
 #include "typedvalues.h"
 #include "units.h"
@@ -20,13 +21,13 @@ bool IsShare(const QString& text)
 
 int DefaultCostsPercent(const QString& kind)
 {
-    return kind == QStringLiteral("new") ? 4'000 : 7'000;
+    return ValueOf(HomeKindOptions(), kind) == HomeKind::New ? 4'000 : 7'000;
 }
 
 std::variant<HomeNeed, QStringList> FindHomeNeed(const HomeTexts& texts)
 {
     QStringList errors;
-    if (texts.kind != QStringLiteral("used") && texts.kind != QStringLiteral("new"))
+    if (!Offers(HomeKindOptions(), texts.kind))
         errors << QStringLiteral("物件の種類は、中古・新築から選んでください。");
     const std::optional<qint64> price = ParseYen(texts.price);
     if (!price || *price < 1)

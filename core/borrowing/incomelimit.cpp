@@ -1,5 +1,6 @@
 #include "incomelimit.h"
 
+#include "borrowingchoices.h"
 #include "conversions.h"
 #include "fielderrors.h"
 #include "largestloan.h"
@@ -45,7 +46,7 @@ ReadIncome Read(const IncomeTexts& texts)
     amount(texts.income, QStringLiteral("年収"), 1, read.income);
     if (CountedIncome(0, texts.sharing, 0) < 0)
         read.errors << QStringLiteral("収入合算は、全額・半分・合算しないから選んでください。");
-    else if (texts.sharing != QStringLiteral("none"))
+    else if (ValueOf(SharingOptions(), texts.sharing) != IncomeSharing::None)
         amount(texts.partnerIncome, QStringLiteral("合算する人の年収"), 0, read.partner);
     amount(texts.otherLoans, QStringLiteral("他の借入の年間返済額"), 0, read.otherLoans);
     if (!texts.burdenRate.trimmed().isEmpty()) {
@@ -103,12 +104,13 @@ int DefaultTermYears(int age)
 
 qint64 CountedIncome(qint64 income, const QString& sharing, qint64 partnerIncome)
 {
-    if (sharing == QStringLiteral("none"))
-        return income;
-    if (sharing == QStringLiteral("half"))
-        return income + partnerIncome / 2; // half a yen left out
-    if (sharing == QStringLiteral("whole"))
-        return income + partnerIncome;
+    if (!Offers(SharingOptions(), sharing))
+        return -1;
+    switch (ValueOf(SharingOptions(), sharing)) {
+    case IncomeSharing::None: return income;
+    case IncomeSharing::Half: return income + partnerIncome / 2; // half a yen left out
+    case IncomeSharing::Whole: return income + partnerIncome;
+    }
     return -1;
 }
 

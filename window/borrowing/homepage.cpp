@@ -1,5 +1,6 @@
 #include "homepage.h"
 
+#include "borrowingchoices.h"
 #include "pagefields.h"
 #include "toolwindow.h"
 #include "typedvalues.h"
@@ -18,8 +19,8 @@ HomePage::HomePage(QWidget* parent) : QWidget(parent)
     kind_ = new QComboBox;
     kind_->setObjectName(QStringLiteral("kind"));
     kind_->setAccessibleName(QStringLiteral("物件の種類"));
-    kind_->addItem(QStringLiteral("中古"), QStringLiteral("used"));
-    kind_->addItem(QStringLiteral("新築"), QStringLiteral("new"));
+    for (const Option<HomeKind>& option : HomeKindOptions())
+        kind_->addItem(option.label, option.code);
     price_ = InputField(QStringLiteral("price"), QStringLiteral("物件価格"));
     price_->setPlaceholderText(QStringLiteral("例: 3,500万"));
     downPayment_ = InputField(QStringLiteral("downPayment"), QStringLiteral("頭金"));

@@ -1,5 +1,6 @@
 #include "incomepage.h"
 
+#include "borrowingchoices.h"
 #include "fieldrow.h"
 #include "pagefields.h"
 #include "term.h"
@@ -32,9 +33,8 @@ QFormLayout* IncomePage::CreateInputs()
     sharing_ = new QComboBox;
     sharing_->setObjectName(QStringLiteral("sharing"));
     sharing_->setAccessibleName(QStringLiteral("収入合算"));
-    sharing_->addItem(QStringLiteral("合算しない"), QStringLiteral("none"));
-    sharing_->addItem(QStringLiteral("半分"), QStringLiteral("half"));
-    sharing_->addItem(QStringLiteral("全額"), QStringLiteral("whole"));
+    for (const Option<IncomeSharing>& option : SharingOptions())
+        sharing_->addItem(option.label, option.code);
     partnerIncome_ = InputField(QStringLiteral("partnerIncome"), QStringLiteral("合算する人の年収"));
     otherLoans_ = InputField(QStringLiteral("otherLoans"), QStringLiteral("他の借入の年間返済額"));
     otherLoans_->setText(QStringLiteral("0"));

@@ -1,3 +1,4 @@
+#include "borrowingchoices.h"
 #include "borrowingtexts.h"
 #include "qstringprinter.h"
 
@@ -64,6 +65,24 @@ TEST(BorrowingTexts, AMissingKeyKeepsItsDefaultAndALaterVersionIsLeftAlone)
     QVariantMap later = BorrowingTextsMap(Typed());
     later.insert(u"version"_s, 2);
     EXPECT_FALSE(ReadBorrowingTexts(later, defaults));
+}
+
+// Each choice's codes are those the texts start at and the settings keep,
+// each with words of its own; a code it does not offer is not taken.
+TEST(BorrowingChoices, EachChoiceHasOneSpellingOfEachOption)
+{
+    EXPECT_EQ(SharingOptions().front().code, IncomeTexts{}.sharing);
+    EXPECT_EQ(HomeKindOptions().front().code, HomeTexts{}.kind);
+    const QStringList sharing = {u"none"_s, u"half"_s, u"whole"_s};
+    for (qsizetype i = 0; i < sharing.size(); ++i) {
+        EXPECT_TRUE(Offers(SharingOptions(), sharing[i]));
+        EXPECT_EQ(ValueOf(SharingOptions(), sharing[i]), IncomeSharing(i));
+        EXPECT_EQ(OptionOf(SharingOptions(), IncomeSharing(i)).code, sharing[i]);
+    }
+    EXPECT_EQ(OptionOf(SharingOptions(), IncomeSharing::Whole).label, u"全額"_s);
+    EXPECT_EQ(OptionOf(HomeKindOptions(), HomeKind::New).label, u"新築"_s);
+    EXPECT_FALSE(Offers(SharingOptions(), u"all"_s));
+    EXPECT_FALSE(Offers(HomeKindOptions(), u"old"_s));
 }
 
 } // namespace
