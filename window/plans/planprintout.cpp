@@ -2,8 +2,8 @@
 
 #include "fonts.h"
 #include "paper.h"
-#include "plancsv.h"
 #include "planresults.h"
+#include "planrows.h"
 #include "plantexts.h"
 #include "yen.h"
 

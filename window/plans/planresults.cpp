@@ -2,8 +2,8 @@
 
 #include "plan.h"
 #include "planchoices.h"
-#include "plancsv.h"
 #include "planrates.h"
+#include "planrows.h"
 #include "plantexts.h"
 #include "yen.h"
 
@@ -12,13 +12,6 @@
 QString YearMonthText(const QDate& date)
 {
     return QStringLiteral("%1年%2月").arg(date.year()).arg(date.month());
-}
-
-QStringList PlanRowTexts(const PlanRow& row)
-{
-    return {QString::number(row.number),  PlanDateText(row.date),         PlanRateText(row.rate),
-            Grouped(double(row.payment)), Grouped(double(row.principal)), Grouped(double(row.interest)),
-            Grouped(double(row.unpaid)),  Grouped(double(row.balance)),   PlanRowKind(row)};
 }
 
 namespace {

@@ -12,10 +12,6 @@ QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a);
 // "2059年12月"
 QString YearMonthText(const QDate& date);
 
-// A line of a plan's schedule as the table and the printout show it, under
-// PlanScheduleHeadings: the amounts grouped.
-QStringList PlanRowTexts(const PlanRow& row);
-
 struct Plan;
 
 // What a plan is, in a few lines of words: the loan, the term, the method,

@@ -1,7 +1,6 @@
 #include "planschedulewindow.h"
 
-#include "plancsv.h"
-#include "planresults.h"
+#include "planrows.h"
 #include "programname.h"
 
 #include <QHBoxLayout>

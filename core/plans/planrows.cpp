@@ -1,0 +1,45 @@
+#include "planrows.h"
+
+#include "plantexts.h"
+#include "typedvalues.h"
+#include "yen.h"
+
+#include <functional>
+
+namespace {
+
+QStringList RowWith(const PlanRow& row, const std::function<QString(qint64)>& amount)
+{
+    return {QString::number(row.number), PlanDateText(row.date), PlanRateText(row.rate),
+            amount(row.payment),         amount(row.principal),  amount(row.interest),
+            amount(row.unpaid),          amount(row.balance),    PlanRowKind(row)};
+}
+
+} // namespace
+
+QStringList PlanScheduleHeadings()
+{
+    return {QStringLiteral("回数"),     QStringLiteral("返済日"),   QStringLiteral("金利"),
+            QStringLiteral("返済額"),   QStringLiteral("うち元金"), QStringLiteral("うち利息"),
+            QStringLiteral("未払利息"), QStringLiteral("残高"),     QStringLiteral("区分")};
+}
+
+QString PlanRateText(int rate)
+{
+    return PercentText(rate);
+}
+
+QString PlanRowKind(const PlanRow& row)
+{
+    return row.repayment ? QStringLiteral("繰上返済") : row.bonus ? QStringLiteral("ボーナス") : QString();
+}
+
+QStringList PlanRowTexts(const PlanRow& row)
+{
+    return RowWith(row, [](qint64 yen) { return Grouped(double(yen)); });
+}
+
+QStringList PlanRowFields(const PlanRow& row)
+{
+    return RowWith(row, [](qint64 yen) { return QString::number(yen); });
+}
