@@ -36,13 +36,13 @@ std::variant<LoanInputs, QString> TermsOf(const BorrowingInputs& inputs)
     const std::optional<double> years = NumberOf(inputs.years);
     const std::optional<double> months = NumberOf(inputs.months);
     if (!rate || *rate < 0)
-        return QStringLiteral("年利（％）は、0 以上の数で入力してください。");
+        return QStringLiteral("年利（％）は、0 以上の数で入れてください。");
     if (!IsWholeAtLeastZero(years))
-        return QStringLiteral("返済期間の年は、0 以上の整数で入力してください。");
+        return QStringLiteral("返済期間の年は、0 以上の整数で入れてください。");
     if (!IsWholeAtLeastZero(months))
-        return QStringLiteral("返済期間の月は、0 以上の整数で入力してください。");
+        return QStringLiteral("返済期間の月は、0 以上の整数で入れてください。");
     if (*years * 12 + *months < 1 || *years * 12 + *months > MostYears * 12)
-        return QStringLiteral("返済期間は、1ヶ月から50年までで入力してください。");
+        return QStringLiteral("返済期間は、1ヶ月から50年までで入れてください。");
     return LoanInputs{*rate, *years, *months, 0, 0};
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 const QString NotANumber = QStringLiteral("繰上返済額は、「100万」や「1,000,000」のように円で入れてください。");
-const QString NoAmount = QStringLiteral("繰上返済額は、1円以上で入力してください。");
+const QString NoAmount = QStringLiteral("繰上返済額は、1円以上で入れてください。");
 const QString NoSuchRow = QStringLiteral("繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。");
 const QString PastTheTerm = QStringLiteral("返済額軽減型の繰上返済は、返済期間の終わりより前の回のあとにできます。");
 const QString CannotLower =

@@ -198,7 +198,7 @@ void PrepaymentWindow::Recalculate()
         return;
     const std::optional<int> row = TypedRow();
     if (!row) {
-        ShowMessage(QStringLiteral("繰上返済する回は、半角の整数で入力してください。"));
+        ShowMessage(QStringLiteral("繰上返済する回は、半角の整数で入れてください。"));
         return;
     }
     const RepaymentKind kind = shorterTerm_->isChecked() ? RepaymentKind::ShortenTerm : RepaymentKind::LowerInstalments;

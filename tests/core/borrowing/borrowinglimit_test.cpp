@@ -104,10 +104,10 @@ TEST(BorrowingLimit, TheBonusLimitBindsWhereTheBonusBudgetIsLarge)
 // Wrong input gets one sentence naming the field and what it takes.
 TEST(BorrowingLimit, WrongInputIsNamed)
 {
-    const QString rate = u"年利（％）は、0 以上の数で入力してください。"_s;
-    const QString years = u"返済期間の年は、0 以上の整数で入力してください。"_s;
-    const QString months = u"返済期間の月は、0 以上の整数で入力してください。"_s;
-    const QString term = u"返済期間は、1ヶ月から50年までで入力してください。"_s;
+    const QString rate = u"年利（％）は、0 以上の数で入れてください。"_s;
+    const QString years = u"返済期間の年は、0 以上の整数で入れてください。"_s;
+    const QString months = u"返済期間の月は、0 以上の整数で入れてください。"_s;
+    const QString term = u"返済期間は、1ヶ月から50年までで入れてください。"_s;
     const QString monthly = u"毎月の返済額は、0円から999,999,999,999円までで入れてください。"_s;
     const QString bonus = u"ボーナス時の返済額は、0円から999,999,999,999円までで入れてください。"_s;
     const std::pair<BorrowingInputs, QString> cases[] = {

@@ -357,8 +357,8 @@ TEST(Prepayment, SaysWhyItCannot)
     const Original designed = Make(DesignedLoan);
     const Original thousand = Make(ThousandRowLoan);
     const std::tuple<const Original*, PrepaymentRequest, QString> cases[] = {
-        {&designed, {60, u"0"_s, RepaymentKind::ShortenTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
-        {&designed, {60, u"0万"_s, RepaymentKind::ShortenTerm}, u"繰上返済額は、1円以上で入力してください。"_s},
+        {&designed, {60, u"0"_s, RepaymentKind::ShortenTerm}, u"繰上返済額は、1円以上で入れてください。"_s},
+        {&designed, {60, u"0万"_s, RepaymentKind::ShortenTerm}, u"繰上返済額は、1円以上で入れてください。"_s},
         {&designed, {60, u"0.5"_s, RepaymentKind::ShortenTerm}, NotYen},
         {&designed, {60, u"-100"_s, RepaymentKind::LowerInstalments}, NotYen},
         {&designed, {60, u"十万"_s, RepaymentKind::ShortenTerm}, NotYen},

@@ -162,10 +162,10 @@ TEST_F(Tools, BorrowingSaysWhichFieldIsWrongAndPutsNothingIntoTheForm)
     Action("borrow")->trigger();
     BorrowingWindow* borrowing = window.borrowingWindow();
     const std::tuple<const char*, QString, QString> cases[] = {
-        {"rate", u"-1"_s, u"年利（％）は、0 以上の数で入力してください。"_s},
-        {"years", u"0"_s, u"返済期間は、1ヶ月から50年までで入力してください。"_s},
-        {"years", u"51"_s, u"返済期間は、1ヶ月から50年までで入力してください。"_s},
-        {"months", u"1.5"_s, u"返済期間の月は、0 以上の整数で入力してください。"_s},
+        {"rate", u"-1"_s, u"年利（％）は、0 以上の数で入れてください。"_s},
+        {"years", u"0"_s, u"返済期間は、1ヶ月から50年までで入れてください。"_s},
+        {"years", u"51"_s, u"返済期間は、1ヶ月から50年までで入れてください。"_s},
+        {"months", u"1.5"_s, u"返済期間の月は、0 以上の整数で入れてください。"_s},
         {"monthlyBudget", u"-1"_s, u"毎月の返済額は、0円から999,999,999,999円までで入れてください。"_s},
         {"monthlyBudget", u"1E+300"_s, u"毎月の返済額は、0円から999,999,999,999円までで入れてください。"_s},
         {"bonusBudget", u""_s, u"ボーナス時の返済額は、0円から999,999,999,999円までで入れてください。"_s},
@@ -298,8 +298,8 @@ TEST_F(Tools, PrepaymentSaysWhyAndOffersNothingToSave)
         {"afterRow", u"1.5"_s},
     };
     const QString noSuchRow = u"繰上返済は、1回目から最後の回の一つ前までの、いずれかの回のあとにできます。"_s;
-    const QString messages[] = {u"繰上返済額は、1円以上で入力してください。"_s, noSuchRow,
-                                u"繰上返済する回は、半角の整数で入力してください。"_s};
+    const QString messages[] = {u"繰上返済額は、1円以上で入れてください。"_s, noSuchRow,
+                                u"繰上返済する回は、半角の整数で入れてください。"_s};
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].first);
         Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
