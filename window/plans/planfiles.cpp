@@ -20,12 +20,13 @@ QString Offered(const QString& name)
     return QDir(DocumentsFolder()).filePath(name);
 }
 
-QString NotSaved(const QString& path)
-{
-    return QStringLiteral("%1 に保存できませんでした。").arg(Shown(path));
-}
-
 } // namespace
+
+QString SaveFailedText(const QString& path)
+{
+    return QStringLiteral("%1 に保存できませんでした。保存先のフォルダーに書き込めるか、確かめてください。")
+        .arg(Shown(path));
+}
 
 PathAsker PlanOpenDialog()
 {
@@ -50,24 +51,25 @@ OpenedPlans OpenPlanFile(QWidget* parent, const PathAsker& ask)
     return {std::get<PlanSet>(read), QStringLiteral("%1 を開きました。").arg(Shown(path))};
 }
 
-QString SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans)
+SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans)
 {
     const QByteArray bytes = PlanFileBytes(plans);
     const QString path = ask(parent, Offered(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
     if (path.isEmpty())
         return {};
-    return WriteWholeFile(bytes, path) ? QStringLiteral("返済プランを %1 に保存しました。").arg(Shown(path))
-                                       : NotSaved(path);
+    if (!WriteWholeFile(bytes, path))
+        return {SaveFailedText(path), true};
+    return {QStringLiteral("返済プランを %1 に保存しました。").arg(Shown(path))};
 }
 
-QString SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
-                        const PlanOutcome& outcome)
+SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
+                            const PlanOutcome& outcome)
 {
     const QString path = ask(parent, Offered(QStringLiteral("返済プラン%1.csv").arg(name)));
     if (path.isEmpty())
         return {};
     const std::optional<QByteArray> bytes = PlanCsvBytes(plan, outcome);
-    return bytes && WriteWholeFile(*bytes, path)
-        ? QStringLiteral("プラン%1の返済予定表を %2 に保存しました。").arg(name, Shown(path))
-        : NotSaved(path);
+    if (!bytes || !WriteWholeFile(*bytes, path))
+        return {SaveFailedText(path), true};
+    return {QStringLiteral("プラン%1の返済予定表を %2 に保存しました。").arg(name, Shown(path))};
 }

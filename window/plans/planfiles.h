@@ -12,8 +12,8 @@ class QWidget;
 
 // The files 返済プラン比較 offers, each at the path its asker gives, first
 // offered in the documents folder: the plans in a file of their own, and a
-// plan's schedule as CSV. Each says in one sentence what it did, for the
-// window's notice line; nothing where the user chose no file.
+// plan's schedule as CSV. Each says in one sentence what it did; nothing
+// where the user chose no file.
 
 // The system's dialog for a plan file to open.
 PathAsker PlanOpenDialog();
@@ -25,8 +25,18 @@ struct OpenedPlans {
 };
 OpenedPlans OpenPlanFile(QWidget* parent, const PathAsker& ask);
 
-QString SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans);
+// What a save came to: a failed one is said in a dialog, as in every
+// window, a done one on the notice line.
+struct SaveOutcome {
+    QString sentence;
+    bool failed = false;
+};
+
+SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans);
 
 // Plan `name`'s schedule ("A").
-QString SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
-                        const PlanOutcome& outcome);
+SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
+                            const PlanOutcome& outcome);
+
+// "… に保存できませんでした。…", naming the file.
+QString SaveFailedText(const QString& path);

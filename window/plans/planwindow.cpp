@@ -12,6 +12,7 @@
 #include "planresults.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
+#include "programname.h"
 #include "settings.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -370,6 +372,14 @@ void PlanWindow::Say(const QString& sentence)
         SetNotice(*notice_, sentence);
 }
 
+void PlanWindow::Say(const SaveOutcome& saved)
+{
+    if (saved.failed)
+        QMessageBox::warning(this, ProgramName, saved.sentence);
+    else
+        Say(saved.sentence);
+}
+
 // The plans that have figures, as the printout shows them.
 QList<PrintedPlan> PlanWindow::PrintedPlans() const
 {
@@ -405,10 +415,10 @@ void PlanWindow::SavePdf()
     const QString path = askers_.savePdf(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン比較.pdf")));
     if (path.isEmpty())
         return;
-    SetNotice(*notice_,
-              SavePlansPdf(path, plans, QDate::currentDate())
-                  ? QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path))
-                  : QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path)));
+    if (SavePlansPdf(path, plans, QDate::currentDate()))
+        Say(QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path)));
+    else
+        Say({SaveFailedText(path), true});
 }
 
 void PlanWindow::ShowMethod()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planfile.h"
+#include "planfiles.h"
 #include "planoutcome.h"
 #include "planprintout.h"
 #include "savedialog.h"
@@ -79,8 +80,10 @@ private:
     QLayout* Buttons();
     void Recalculate();
     void ShowEmpty(int plan);
-    // The sentence in the notice line, unless there is none.
+    // The sentence in the notice line, unless there is none; a failed save
+    // in a dialog.
     void Say(const QString& sentence);
+    void Say(const SaveOutcome& saved);
     QList<PrintedPlan> PrintedPlans() const;
 
     PlanMemory memory_;

@@ -622,4 +622,24 @@ TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheResultsStandBelowTheFields)
     EXPECT_GT(resultRow, errorsRow);
 }
 
+// A save that fails is said in a dialog, as in every window, and changes
+// nothing; the notice line keeps to what was done.
+TEST_F(Plans, AFailedSaveIsSaidInADialogAndLeavesNothingBehind)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    const QString missing = folder.filePath(u"missing/x"_s);
+    for (const char* button : {"save", "pdf", "csvA"}) {
+        SCOPED_TRACE(button);
+        answered = missing;
+        const QStringList shown = ModalsDuring(
+            [&] { QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton); });
+        EXPECT_EQ(shown,
+                  QStringList{u"%1 に保存できませんでした。保存先のフォルダーに書き込めるか、確かめてください。"_s.arg(
+                      QDir::toNativeSeparators(missing))});
+        EXPECT_FALSE(QFile::exists(missing));
+        EXPECT_FALSE(Notice().contains(u"保存しました"_s)) << Notice().toStdString();
+    }
+}
+
 } // namespace
