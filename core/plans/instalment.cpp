@@ -8,7 +8,10 @@
 namespace {
 
 // A whole number of any size, in base 2^32 from the lowest digit: just what
-// the exact comparison needs.
+// the exact comparison needs. Boost's cpp_int would do, but the Windows
+// build is cross-compiled against MinGW's own headers, which Debian's Boost
+// does not reach; products of two amounts use the compiler's 128-bit
+// integer (WideInteger) instead.
 class Natural {
 public:
     explicit Natural(std::uint64_t value)
