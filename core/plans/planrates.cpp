@@ -53,6 +53,10 @@ int RateAt(const PlanRates& rates, int n)
 
 bool FollowsFiveYearRule(const Plan& plan)
 {
-    return plan.rates.type == RateType::Variable && plan.rates.fiveYearRule
-        && plan.method == RepaymentMethod::EqualInstalments;
+    return FollowsFiveYearRule(plan.rates.type, plan.rates.fiveYearRule, plan.method);
+}
+
+bool FollowsFiveYearRule(RateType type, bool fiveYearRule, RepaymentMethod method)
+{
+    return type == RateType::Variable && fiveYearRule && method == RepaymentMethod::EqualInstalments;
 }

@@ -12,3 +12,4 @@ int FirstPaymentOfYear(int year);
 // Whether the instalments follow the 5年ルール and the 125%ルール: 変動
 // with 元利均等, the rule not turned off.
 bool FollowsFiveYearRule(const Plan& plan);
+bool FollowsFiveYearRule(RateType type, bool fiveYearRule, RepaymentMethod method);

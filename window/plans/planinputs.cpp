@@ -2,6 +2,7 @@
 
 #include "fieldrow.h"
 #include "planchoices.h"
+#include "planrates.h"
 #include "repaymentlist.h"
 
 #include <QCheckBox>
@@ -139,9 +140,9 @@ void PlanInputs::ShowChoices()
     scenarioRow_->setVisible(variable);
     changesRow_->setVisible(variable && scenario != RateScenario::Unchanged);
     // 未払利息 arises only under the 5年ルール and 125%ルール.
-    unpaidRow_->setVisible(variable && fiveYearRule_->isChecked()
-                           && ValueOf(MethodOptions(), method_->currentData().toString())
-                               == RepaymentMethod::EqualInstalments);
+    unpaidRow_->setVisible(shown_
+                           && FollowsFiveYearRule(type, fiveYearRule_->isChecked(),
+                                                  ValueOf(MethodOptions(), method_->currentData().toString())));
     stepsRow_->setVisible(scenario == RateScenario::Steps);
     table_->setVisible(scenario == RateScenario::Table);
     feeUnit_->setText(ValueOf(FeeKindOptions(), feeKind_->currentData().toString()) ? QStringLiteral("％")
