@@ -296,6 +296,8 @@ TEST(BorrowingMemory, WhatTheFirstVersionKeptComesBack)
         EXPECT_EQ(restored.findChild<QComboBox*>(u"sharing"_s)->currentData(), u"half"_s);
         EXPECT_EQ(restored.findChild<QComboBox*>(u"kind"_s)->currentData(), u"new"_s);
         EXPECT_EQ(restored.findChild<QTabWidget*>(u"ways"_s)->currentIndex(), 2);
+        // Worked out at once from what came back: 5,000万 + 4 % − 300万.
+        EXPECT_EQ(text("needed"), u"4,900万円（49,000,000円）"_s);
         restored.show();
         restored.close();
     }
