@@ -144,7 +144,7 @@ std::optional<ChosenLoan> IncomePage::Chosen() const
 void IncomePage::Recalculate()
 {
     const IncomeTexts texts = Texts();
-    partnerIncome_->setEnabled(texts.sharing != QStringLiteral("none"));
+    partnerIncome_->setEnabled(ValueOf(SharingOptions(), texts.sharing) != IncomeSharing::None);
     const std::optional<int> age = ReadAge(texts.age);
     years_->setPlaceholderText(age ? QString::number(DefaultTermYears(*age)) : QString());
     paidLabel_->setText(QStringLiteral("年利 %1％（フォーム）での毎月の返済額").arg(paidRate_.trimmed()));
