@@ -7,23 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-QStringList PlanInputs::RowLabels()
-{
-    return {QStringLiteral("借入額"),         QStringLiteral("うちボーナス返済分"),
-            QStringLiteral("ボーナス月"),     QStringLiteral("返済期間"),
-            QStringLiteral("初回返済日"),     QStringLiteral("返済方式"),
-            QStringLiteral("金利タイプ"),     QStringLiteral("金利"),
-            QStringLiteral("固定期間"),       QStringLiteral("変動の見通し"),
-            QStringLiteral("金利の変わり方"), QStringLiteral("未払利息の返し方"),
-            QStringLiteral("繰上返済"),       QStringLiteral("事務手数料"),
-            QStringLiteral("保証料"),         QStringLiteral("その他の費用")};
-}
-
-PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObject* parent)
+PlanInputs::PlanInputs(const QString& name, QObject* parent)
     : QObject(parent), name_(QStringLiteral("プラン") + name)
 {
     loan_ = Line(QStringLiteral("loan"), QStringLiteral("借入額"));
@@ -76,28 +63,26 @@ PlanInputs::PlanInputs(const QString& name, QGridLayout& grid, int column, QObje
         FieldRow({stepFrom_, UnitLabel(QStringLiteral("年目から")), stepEvery_, UnitLabel(QStringLiteral("年ごとに＋")),
                   stepRise_, UnitLabel(QStringLiteral("％、上限")), stepCap_, UnitLabel(QStringLiteral("％"))});
     changesRow_ = FieldRow({stepsRow_, table_});
-    rows_ = {FieldRow({loan_, UnitLabel(QStringLiteral("円"))}),
-             FieldRow({bonusPart_, UnitLabel(QStringLiteral("円"))}),
-             FieldRow({bonusMonth_}),
-             FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}),
-             FieldRow({firstPayment_}),
-             FieldRow({method_}),
-             FieldRow({rateType_}),
-             FieldRow({rate_, UnitLabel(QStringLiteral("％"))}),
-             periodRow_,
-             scenarioRow_,
-             changesRow_,
-             unpaidRow_,
-             repayments_,
-             FieldRow({feeKind_, fee_, feeUnit_}),
-             FieldRow({guarantee_, UnitLabel(QStringLiteral("円"))}),
-             FieldRow({other_, UnitLabel(QStringLiteral("円"))})};
-    for (int i = 0; i < rows_.size(); ++i)
-        grid.addWidget(rows_[i], i + 1, column, Qt::AlignLeft | Qt::AlignTop);
+    rows_ = {{QStringLiteral("借入額"), FieldRow({loan_, UnitLabel(QStringLiteral("円"))})},
+             {QStringLiteral("うちボーナス返済分"), FieldRow({bonusPart_, UnitLabel(QStringLiteral("円"))})},
+             {QStringLiteral("ボーナス月"), FieldRow({bonusMonth_})},
+             {QStringLiteral("返済期間"),
+              FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))})},
+             {QStringLiteral("初回返済日"), FieldRow({firstPayment_})},
+             {QStringLiteral("返済方式"), FieldRow({method_})},
+             {QStringLiteral("金利タイプ"), FieldRow({rateType_})},
+             {QStringLiteral("金利"), FieldRow({rate_, UnitLabel(QStringLiteral("％"))})},
+             {QStringLiteral("固定期間"), periodRow_},
+             {QStringLiteral("変動の見通し"), scenarioRow_},
+             {QStringLiteral("金利の変わり方"), changesRow_},
+             {QStringLiteral("未払利息の返し方"), unpaidRow_},
+             {QStringLiteral("繰上返済"), repayments_},
+             {QStringLiteral("事務手数料"), FieldRow({feeKind_, fee_, feeUnit_})},
+             {QStringLiteral("保証料"), FieldRow({guarantee_, UnitLabel(QStringLiteral("円"))})},
+             {QStringLiteral("その他の費用"), FieldRow({other_, UnitLabel(QStringLiteral("円"))})}};
     for (QComboBox* choice : {method_, rateType_, scenario_, feeKind_})
         connect(choice, &QComboBox::currentIndexChanged, this, &PlanInputs::ShowChoices);
     connect(fiveYearRule_, &QCheckBox::toggled, this, &PlanInputs::ShowChoices);
-    SetTexts(PlanTexts{});
 }
 
 // Reparenting a widget puts its fields last in the window's Tab order:
@@ -215,7 +200,7 @@ void PlanInputs::SetTexts(const PlanTexts& texts)
 void PlanInputs::SetShown(bool shown)
 {
     shown_ = shown;
-    for (QWidget* row : rows_)
+    for (const auto& [label, row] : rows_)
         if (row != periodRow_ && row != scenarioRow_ && row != changesRow_ && row != unpaidRow_)
             row->setVisible(shown);
     ShowChoices();

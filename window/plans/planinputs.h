@@ -6,11 +6,17 @@
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
 class RepaymentList;
+
+// One row of a plan's fields: what the grid's first column calls it, and
+// the widget that holds its fields.
+struct InputRow {
+    QString label;
+    QWidget* fields;
+};
 
 // The fields of one plan, a column of the comparison's grid: each row a
 // field, so that the plans' fields stand side by side. The fields that a
@@ -19,8 +25,9 @@ class PlanInputs : public QObject {
     Q_OBJECT
 
 public:
-    // The plan's name ("A"), and the grid column it fills from row 1 down.
-    PlanInputs(const QString& name, QGridLayout& grid, int column, QObject* parent = nullptr);
+    // The plan's name ("A"). Its rows have no parent until the window lays
+    // them out, and no texts until SetTexts gives them.
+    explicit PlanInputs(const QString& name, QObject* parent = nullptr);
 
     PlanTexts Texts() const;
     void SetTexts(const PlanTexts& texts);
@@ -29,9 +36,8 @@ public:
     void SetRepaymentNotes(const QStringList& notes);
     // Puts Tab into reading order, once the window holds the fields.
     void OrderTabs();
-
-    // The labels of the rows, for the grid's first column.
-    static QStringList RowLabels();
+    // The rows, in reading order, for the comparison's grid.
+    const QList<InputRow>& Rows() const { return rows_; }
 
 signals:
     void changed();
@@ -44,7 +50,7 @@ private:
 
     QString name_;
     bool shown_ = true;
-    QList<QWidget*> rows_;
+    QList<InputRow> rows_;
     QLineEdit* loan_;
     QLineEdit* bonusPart_;
     QComboBox* bonusMonth_;

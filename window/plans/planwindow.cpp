@@ -7,6 +7,7 @@
 #include "paper.h"
 #include "planchart.h"
 #include "planfiles.h"
+#include "plangrid.h"
 #include "planinputs.h"
 #include "planprintout.h"
 #include "planresults.h"
@@ -32,18 +33,6 @@ namespace {
 
 const QString Names[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
 const QString SettingsKey = QStringLiteral("plans/last");
-
-// The rows of the grid: the heading, the inputs, the errors, a heading,
-// the results.
-int ErrorsRow()
-{
-    return int(PlanInputs::RowLabels().size()) + 1;
-}
-
-int ResultsRow()
-{
-    return ErrorsRow() + 2;
-}
 
 QLabel* Heading(const QString& text)
 {
@@ -82,26 +71,23 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     auto* grid = new QGridLayout(content);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(3);
-    const QStringList labels = PlanInputs::RowLabels();
-    // Each label in line with the first field of its row, the repayments'
-    // label at the top of their list.
-    const int fieldHeight = QLineEdit().sizeHint().height();
-    for (int row = 0; row < labels.size(); ++row) {
-        auto* label = new QLabel(labels[row]);
-        label->setMinimumHeight(fieldHeight);
-        grid->addWidget(label, row + 1, 0, Qt::AlignLeft | Qt::AlignTop);
-    }
+    // The rows of the grid: the headers, the inputs, each plan's sentences,
+    // a heading, the results.
     for (int plan = 0; plan < 3; ++plan) {
         AddHeader(*grid, plan);
-        inputs_[plan] = new PlanInputs(Names[plan], *grid, plan + 1, this);
+        inputs_[plan] = new PlanInputs(Names[plan], this);
         connect(inputs_[plan], &PlanInputs::changed, this, &PlanWindow::Recalculate);
+    }
+    const int errorsRow =
+        AddInputColumns(*grid, {inputs_[0]->Rows(), inputs_[1]->Rows(), inputs_[2]->Rows()});
+    for (int plan = 0; plan < 3; ++plan) {
         errors_[plan] = new QLabel;
         errors_[plan]->setObjectName(QStringLiteral("errors") + Names[plan]);
         errors_[plan]->setWordWrap(true);
         errors_[plan]->setMaximumWidth(360);
-        grid->addWidget(errors_[plan], ErrorsRow(), plan + 1, Qt::AlignTop);
+        grid->addWidget(errors_[plan], errorsRow, plan + 1, Qt::AlignTop);
     }
-    AddResults(*grid, ResultsRow());
+    AddResults(*grid, errorsRow + 2);
     grid->setColumnStretch(4, 1);
 
     chart_ = new PlanChart;

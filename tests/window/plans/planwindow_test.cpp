@@ -11,6 +11,7 @@
 #include "planchart.h"
 #include "plancsv.h"
 #include "planfile.h"
+#include "plangrid.h"
 #include "planinputs.h"
 #include "planresults.h"
 #include "planschedule.h"
@@ -612,14 +613,41 @@ TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheResultsStandBelowTheFields)
         if (const QWidget* widget = grid->itemAt(i)->widget(); widget && widget->findChild<QLineEdit*>())
             lastInput = std::max(lastInput, row);
     }
-    EXPECT_EQ(lastInput, PlanInputs::RowLabels().size());
     int errorsRow, column, rows, columns;
     grid->getItemPosition(grid->indexOf(window.findChild<QLabel*>(u"errorsA"_s)), &errorsRow, &column, &rows, &columns);
-    EXPECT_GT(errorsRow, lastInput);
+    EXPECT_EQ(errorsRow, lastInput + 1);
     int resultRow;
     grid->getItemPosition(grid->indexOf(window.findChild<QLabel*>(u"resultA0"_s)), &resultRow, &column, &rows,
                           &columns);
     EXPECT_GT(resultRow, errorsRow);
+}
+
+// A row added to the plans' fields takes the next grid row, labelled from
+// the first plan, and what follows the fields moves below it.
+TEST(PlanGrid, ANewInputRowMovesWhatFollowsBelowIt)
+{
+    QWidget host;
+    auto* grid = new QGridLayout(&host);
+    QList<QList<InputRow>> columns;
+    // Plan C without the new row: its label still comes from A.
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s}) {
+        columns << (new PlanInputs(name, &host))->Rows();
+        if (name != u"C"_s)
+            columns.back() << InputRow{u"新しい行"_s, new QLineEdit};
+    }
+    const qsizetype added = columns[0].size();
+    const int below = AddInputColumns(*grid, columns);
+    EXPECT_EQ(below, added + 1);
+    const auto at = [&](int row, int column) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    };
+    EXPECT_EQ(qobject_cast<QLabel*>(at(int(added), 0))->text(), u"新しい行"_s);
+    EXPECT_EQ(qobject_cast<QLabel*>(at(1, 0))->text(), u"借入額"_s);
+    for (int plan = 0; plan < 2; ++plan)
+        EXPECT_EQ(at(int(added), plan + 1), columns[plan].back().fields) << plan;
+    EXPECT_EQ(at(int(added), 3), nullptr);
+    EXPECT_EQ(at(below, 0), nullptr);
 }
 
 // A save that fails is said in a dialog, as in every window, and changes
