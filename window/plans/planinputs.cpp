@@ -10,8 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-PlanInputs::PlanInputs(const QString& name, QObject* parent)
-    : QObject(parent), name_(QStringLiteral("プラン") + name)
+PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), name_(QStringLiteral("プラン") + name)
 {
     loan_ = Line(QStringLiteral("loan"), QStringLiteral("借入額"));
     bonusPart_ = Line(QStringLiteral("bonusPart"), QStringLiteral("うちボーナス返済分"));

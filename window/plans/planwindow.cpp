@@ -78,8 +78,7 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
         inputs_[plan] = new PlanInputs(Names[plan], this);
         connect(inputs_[plan], &PlanInputs::changed, this, &PlanWindow::Recalculate);
     }
-    const int errorsRow =
-        AddInputColumns(*grid, {inputs_[0]->Rows(), inputs_[1]->Rows(), inputs_[2]->Rows()});
+    const int errorsRow = AddInputColumns(*grid, {inputs_[0]->Rows(), inputs_[1]->Rows(), inputs_[2]->Rows()});
     for (int plan = 0; plan < 3; ++plan) {
         errors_[plan] = new QLabel;
         errors_[plan]->setObjectName(QStringLiteral("errors") + Names[plan]);
