@@ -1,6 +1,8 @@
 #pragma once
 
-// A 128-bit integer, for a product of two amounts (each below 2^40) that
-// must be divided exactly: GCC's and Clang's own, on every system the
-// program builds for.
-__extension__ typedef __int128 WideInteger;
+#include <boost/multiprecision/cpp_int.hpp>
+
+// A whole number of any size, for a product of two amounts that must be
+// divided exactly and for the instalment's exact check: Boost's cpp_int,
+// header-only, which keeps numbers of a few words without allocating.
+using WideInteger = boost::multiprecision::cpp_int;
