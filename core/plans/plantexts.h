@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan.h"
+#include "planchoices.h"
 
 #include <QList>
 #include <QString>
@@ -9,18 +10,18 @@
 #include <variant>
 
 // A plan as its window's fields hold it: what the user typed, and the codes
-// of the choices. This is what the plan file and the last session keep, so
+// of the choices (planchoices.h). This is what the plan file and the last session keep, so
 // that a plan comes back as it was typed, even half-typed.
 
 struct RepaymentTexts {
-    QString timing = QStringLiteral("after"); // after, month, every
-    QString afterPayment;                     // after: 第k回の後
-    QString month;                            // month: "2030/6"
-    QString everyYears;                       // every: P 年ごと
-    QString fromYear;                         //        S 年目から
-    QString toYear;                           //        E 年目まで
+    QString timing = CodeOf(TimingOptions(), RepaymentTiming::AfterPayment);
+    QString afterPayment; // after: 第k回の後
+    QString month;        // month: "2030/6"
+    QString everyYears;   // every: P 年ごと
+    QString fromYear;     //        S 年目から
+    QString toYear;       //        E 年目まで
     QString amount;
-    QString effect = QStringLiteral("shorten"); // shorten, lower
+    QString effect = CodeOf(EffectOptions(), RepaymentKind::ShortenTerm);
     bool operator==(const RepaymentTexts&) const = default;
 };
 
@@ -30,21 +31,21 @@ struct PlanTexts {
     QString bonusMonth = QStringLiteral("6"); // the first of the two, 1-6
     QString years = QStringLiteral("35");
     QString months = QStringLiteral("0");
-    QString firstPayment;                           // yyyy/M/d
-    QString method = QStringLiteral("instalments"); // instalments, principal
-    QString rateType = QStringLiteral("fixed");     // fixed, period, variable
+    QString firstPayment; // yyyy/M/d
+    QString method = CodeOf(MethodOptions(), RepaymentMethod::EqualInstalments);
+    QString rateType = CodeOf(RateTypeOptions(), RateType::Fixed);
     QString rate;
     QString fixedYears = QStringLiteral("10");
     QString afterRate;
-    QString scenario = QStringLiteral("unchanged"); // unchanged, steps, table
+    QString scenario = CodeOf(ScenarioOptions(), RateScenario::Unchanged);
     QString stepFrom = QStringLiteral("6");
     QString stepEvery = QStringLiteral("1");
     QString stepRise;
     QString stepCap;
-    QString table;                                   // "6年目 1.5、11年目 2"
-    QString fiveYearRule = QStringLiteral("on");     // on, off
-    QString unpaidInterest = QStringLiteral("next"); // next, last: UnpaidInterest
-    QString feeKind = QStringLiteral("percent");     // percent, yen
+    QString table; // "6年目 1.5、11年目 2"
+    QString fiveYearRule = CodeOf(FiveYearRuleOptions(), true);
+    QString unpaidInterest = CodeOf(UnpaidInterestOptions(), UnpaidInterest::FromNextPayments);
+    QString feeKind = CodeOf(FeeKindOptions(), true); // as a percentage of the loan
     QString fee = QStringLiteral("0");
     QString guarantee = QStringLiteral("0");
     QString other = QStringLiteral("0");

@@ -38,6 +38,12 @@ const Option<Value>& OptionOf(const Options<Value>& options, Value value)
     return options.front();
 }
 
+template <typename Value>
+QString CodeOf(const Options<Value>& options, Value value)
+{
+    return OptionOf(options, value).code;
+}
+
 // (label, code) for each option, as a choice in the window lists them.
 template <typename Value>
 QList<std::pair<QString, QString>> LabelsAndCodes(const Options<Value>& options)
