@@ -2,6 +2,7 @@
 
 #include "fieldrow.h"
 #include "halfwidthdigits.h"
+#include "wrappinglabel.h"
 #include "yen.h"
 
 #include <QComboBox>
@@ -54,8 +55,8 @@ void AddRow(QFormLayout& form, const QString& label, QWidget* field)
 
 QLabel* SmallNote(const QString& text)
 {
-    auto* note = new QLabel(text);
-    note->setWordWrap(true);
+    auto* note = new WrappingLabel;
+    note->setText(text);
     QFont font = note->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     note->setFont(font);

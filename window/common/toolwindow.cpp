@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "programname.h"
+#include "wrappinglabel.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -84,9 +85,8 @@ QPushButton* ToolWindow::CreateCloseButton()
 
 QLabel* CreateNotice(const QString& name)
 {
-    auto* notice = new QLabel;
+    auto* notice = new WrappingLabel;
     notice->setObjectName(name);
-    notice->setWordWrap(true);
     notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notice->hide();
     return notice;

@@ -15,6 +15,7 @@
 #include "planschedulewindow.h"
 #include "programname.h"
 #include "settings.h"
+#include "wrappinglabel.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -80,9 +81,8 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     }
     const int errorsRow = AddInputColumns(*grid, {inputs_[0]->Rows(), inputs_[1]->Rows(), inputs_[2]->Rows()});
     for (int plan = 0; plan < 3; ++plan) {
-        errors_[plan] = new QLabel;
+        errors_[plan] = new WrappingLabel;
         errors_[plan]->setObjectName(QStringLiteral("errors") + Names[plan]);
-        errors_[plan]->setWordWrap(true);
         errors_[plan]->setMaximumWidth(360);
         grid->addWidget(errors_[plan], errorsRow, plan + 1, Qt::AlignTop);
     }

@@ -2,6 +2,7 @@
 
 #include "fieldrow.h"
 #include "planchoices.h"
+#include "wrappinglabel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -39,9 +40,8 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     remove->setAccessibleName(name_ + QStringLiteral("を削除"));
     remove->setToolTip(QStringLiteral("この繰上返済を削除"));
     remove->setFixedWidth(remove->fontMetrics().horizontalAdvance(QStringLiteral("××")) + 8);
-    note_ = new QLabel;
+    note_ = new WrappingLabel;
     note_->setObjectName(QStringLiteral("note"));
-    note_->setWordWrap(true);
     note_->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include "schedulefile.h"
 #include "scheduleview.h"
 #include "wholefile.h"
+#include "wrappinglabel.h"
 #include "yen.h"
 
 #include <QAction>
@@ -71,8 +72,9 @@ PrepaymentWindow::PrepaymentWindow(QWidget* owner)
     SetHelpHeading(HelpSection::Prepayment);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateInputs());
-    message_ = Result(QStringLiteral("message"));
-    message_->setWordWrap(true);
+    message_ = new WrappingLabel;
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(message_);
     notice_ = CreateNotice();
     layout->addWidget(notice_);

@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -431,6 +432,68 @@ TEST_F(Tools, ChartAndPrepaymentFollowTheFormsSchedule)
     EXPECT_FALSE(In<QLabel>(prepayment, "notice")->isVisibleTo(prepayment));
     EXPECT_TRUE(In(prepayment, "saveCsv")->isEnabled());
     EXPECT_EQ(In<QLineEdit>(prepayment, "afterRow")->text(), u"240"_s) << "kept where the new schedule has it";
+}
+
+// Every sentence a tool window shows stands whole: its label as tall as its
+// text at the width the window gives it, however the text came and went.
+void ExpectWholeSentences(QWidget& tool, const char* state)
+{
+    SCOPED_TRACE(state);
+    // The layouts settle in a few rounds: the width each gives a sentence
+    // changes the height it asks for, which the layouts above then answer.
+    for (int round = 0; round < 20; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    int shown = 0;
+    for (const QLabel* label : tool.findChildren<QLabel*>()) {
+        if (!label->wordWrap() || !label->isVisibleTo(&tool) || label->text().isEmpty())
+            continue;
+        ++shown;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+    EXPECT_GT(shown, 0);
+}
+
+TEST_F(Tools, EverySentenceIsShownWholeAtTheWindowsWidth)
+{
+    Action("plans")->trigger();
+    PlanWindow& plans = *window.planWindow();
+    plans.CopyA(1);
+    PlanSet set = plans.Plans();
+    set[1]->rateType = u"variable"_s;
+    set[1]->scenario = u"steps"_s;
+    plans.SetPlans(set);
+    ExpectWholeSentences(plans, "上げ幅 and 上限 empty");
+    set[1]->stepRise = u"0.25"_s;
+    plans.SetPlans(set);
+    ExpectWholeSentences(plans, "上限 empty");
+    RepaymentTexts yearly;
+    yearly.timing = u"every"_s;
+    yearly.everyYears = u"1"_s;
+    yearly.fromYear = u"1"_s;
+    yearly.toYear = u"35"_s;
+    yearly.amount = u"1000000"_s;
+    set[0]->repayments = {yearly};
+    plans.SetPlans(set);
+    ExpectWholeSentences(plans, "a yearly line that outlasts the loan");
+
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    Type(In<QLineEdit>(prepayment, "amount"), u"0"_s);
+    ExpectWholeSentences(*prepayment, "繰上返済額 0");
+
+    Action("borrow")->trigger();
+    BorrowingWindow* borrowing = window.borrowingWindow();
+    auto* ways = In<QTabWidget>(borrowing, "ways");
+    for (int way = 0; way < ways->count(); ++way) {
+        ways->setCurrentIndex(way);
+        // Each way's first field, wrong.
+        for (QLineEdit* field : ways->currentWidget()->findChildren<QLineEdit*>())
+            if (!field->isReadOnly()) {
+                Type(field, u"-1"_s);
+                break;
+            }
+        ExpectWholeSentences(*borrowing, ways->tabText(way).toUtf8().constData());
+    }
 }
 
 // What the tool windows share.
