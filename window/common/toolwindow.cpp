@@ -48,6 +48,15 @@ void ToolWindow::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    // Enter presses the focused button, as Space does and as on the form: a
+    // button outside a dialog leaves Enter to its window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && button && button->isEnabled() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && !event->isAutoRepeat()) {
+        button->click();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -494,6 +495,43 @@ TEST_F(Tools, EverySentenceIsShownWholeAtTheWindowsWidth)
             }
         ExpectWholeSentences(*borrowing, ways->tabText(way).toUtf8().constData());
     }
+}
+
+// Enter and the keypad's Enter press the focused button, as Space does;
+// with a modifier, or on a field, they press nothing.
+TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
+{
+    Action("plans")->trigger();
+    Action("borrow")->trigger();
+    PlanWindow* plans = window.planWindow();
+    const std::pair<QWidget*, const char*> buttons[] = {
+        {plans, "scheduleA"},
+        {plans, "method"},
+        {plans, "addRepayment"},
+        {plans, "copyAB"},
+        {window.borrowingWindow(), "apply"},
+    };
+    for (const auto& [tool, name] : buttons) {
+        SCOPED_TRACE(name);
+        auto* button = In<QPushButton>(tool, name);
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        // A press may move the focus on (a new repayment's first field).
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            button->setFocus();
+            ASSERT_EQ(tool->focusWidget(), button);
+            QTest::keyClick(button, key, modifiers);
+        };
+        press(Qt::Key_Return, Qt::NoModifier);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(clicks.size(), 2);
+        press(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(clicks.size(), 2);
+    }
+    QLineEdit* field = plans->findChildren<QLineEdit*>().front();
+    field->setFocus();
+    QSignalSpy copies(In<QPushButton>(plans, "copyAB"), &QPushButton::clicked);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(copies.size(), 0);
 }
 
 // What the tool windows share.
