@@ -23,6 +23,12 @@ QString ScheduleActions::NoPrinterText()
                           "ファイルに保存できます。");
 }
 
+QString ScheduleActions::RevisedNoPrinterText()
+{
+    return QStringLiteral("プリンターが見つかりません。「PDF に保存…」で、繰上返済後の返済予定表を PDF "
+                          "ファイルに保存できます。");
+}
+
 QString ScheduleActions::PdfSaveFailedText()
 {
     return QStringLiteral("PDF ファイルに保存できませんでした。保存先のフォルダーに書き込めるか、確かめてください。");
@@ -100,7 +106,7 @@ void ScheduleActions::PrintWithDialog()
     if (!schedule_)
         return;
     // The dialog's event loop may take the schedule away.
-    ::PrintWithDialog(view_->window(), NoPrinterText(), [this](QPrinter& printer) {
+    ::PrintWithDialog(view_->window(), revised_ ? RevisedNoPrinterText() : NoPrinterText(), [this](QPrinter& printer) {
         if (schedule_)
             PrintScheduleDocument(printer, *schedule_, QDate::currentDate());
     });

@@ -57,7 +57,10 @@ public:
     // 返済予定表.pdf in FilesFolder(); for a revised schedule, as it was told.
     QString SuggestedPdfPath() const;
 
+    // What 印刷… says with no printer: the form's schedule is saved from the
+    // ファイル menu, a revised one from its window's own button.
     static QString NoPrinterText();
+    static QString RevisedNoPrinterText();
     static QString PdfSaveFailedText();
 
 signals:

@@ -16,6 +16,7 @@
 #include "loanyears.h"
 #include "mainwindow.h"
 #include "messages.h"
+#include "modals.h"
 #include "pdftext.h"
 #include "planwindow.h"
 #include "prepayment.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -314,6 +316,22 @@ TEST_F(Tools, PrepaymentSaysWhyAndOffersNothingToSave)
         for (const char* button : {"saveCsv", "printRevised", "savePdfRevised"})
             EXPECT_FALSE(In(prepayment, button)->isEnabled()) << button;
     }
+}
+
+// With no printer, 印刷… names this window's own button and document.
+TEST_F(Tools, PrepaymentPrintWithoutAPrinterNamesItsOwnButton)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
+    Type(In<QLineEdit>(prepayment, "amount"), u"1000000"_s);
+    const QStringList shown = ModalsDuring([&] { QTest::mouseClick(In(prepayment, "printRevised"), Qt::LeftButton); });
+    EXPECT_EQ(
+        shown,
+        QStringList{
+            u"プリンターが見つかりません。「PDF に保存…」で、繰上返済後の返済予定表を PDF ファイルに保存できます。"_s});
+    EXPECT_EQ(In<QPushButton>(prepayment, "savePdfRevised")->text(), u"PDF に保存…"_s);
 }
 
 // The CSV holds exactly the bytes hensai.csv would hold for the revised
