@@ -377,13 +377,25 @@ QList<PrintedPlan> PlanWindow::PrintedPlans() const
     return printed;
 }
 
+// A printout or PDF holds every plan the user started, or none: a plan
+// left out without a word would read as though it had never been typed.
+bool PlanWindow::EveryPlanReads(const QString& refused)
+{
+    QStringList wrong;
+    for (int plan = 0; plan < 3; ++plan)
+        if (shown_[plan] && !outcomes_[plan])
+            wrong << QStringLiteral("プラン") + Names[plan];
+    if (wrong.isEmpty())
+        return true;
+    SetNotice(*notice_, refused.arg(wrong.join(u'・')));
+    return false;
+}
+
 void PlanWindow::Print()
 {
-    const QList<PrintedPlan> plans = PrintedPlans();
-    if (plans.isEmpty()) {
-        SetNotice(*notice_, QStringLiteral("印刷できるプランがありません。入力の誤りを直してください。"));
+    if (!EveryPlanReads(QStringLiteral("%1 の入力に誤りがあるため、印刷できません。欄の下の誤りを直してください。")))
         return;
-    }
+    const QList<PrintedPlan> plans = PrintedPlans();
     PrintWithDialog(this,
                     QStringLiteral("プリンターが見つかりません。「PDF に保存…」で、同じ返済プラン比較を PDF "
                                    "ファイルに保存できます。"),
@@ -392,11 +404,10 @@ void PlanWindow::Print()
 
 void PlanWindow::SavePdf()
 {
-    const QList<PrintedPlan> plans = PrintedPlans();
-    if (plans.isEmpty()) {
-        SetNotice(*notice_, QStringLiteral("保存できるプランがありません。入力の誤りを直してください。"));
+    if (!EveryPlanReads(
+            QStringLiteral("%1 の入力に誤りがあるため、PDF に保存できません。欄の下の誤りを直してください。")))
         return;
-    }
+    const QList<PrintedPlan> plans = PrintedPlans();
     const QString path = askers_.savePdf(this, QDir(DocumentsFolder()).filePath(QStringLiteral("返済プラン比較.pdf")));
     if (path.isEmpty())
         return;

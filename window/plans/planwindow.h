@@ -85,6 +85,9 @@ private:
     void Say(const QString& sentence);
     void Say(const SaveOutcome& saved);
     QList<PrintedPlan> PrintedPlans() const;
+    // Whether every started plan reads; if not, says `refused` with their
+    // names for %1.
+    bool EveryPlanReads(const QString& refused);
 
     PlanMemory memory_;
     Askers askers_;

@@ -545,6 +545,35 @@ TEST_F(Plans, PrintWithoutAPrinterSaysSo)
                           u"ファイルに保存できます。"_s});
 }
 
+// A started plan that does not read holds back the printout and the PDF,
+// and the notice names it: no document leaves a plan out without a word.
+TEST_F(Plans, APlanWithAWrongFieldHoldsBackThePrintoutAndThePdf)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    window.CopyA(2);
+    PlanSet plans = window.Plans();
+    plans[2]->rate = u"x"_s;
+    window.SetPlans(plans);
+    const QStringList shown =
+        ModalsDuring([&] { QTest::mouseClick(window.findChild<QPushButton*>(u"print"_s), Qt::LeftButton); });
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(Notice(), u"プランC の入力に誤りがあるため、印刷できません。欄の下の誤りを直してください。"_s);
+    plans[0]->loan = QString();
+    window.SetPlans(plans);
+    answered = folder.filePath(u"比較.pdf"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"pdf"_s), Qt::LeftButton);
+    EXPECT_EQ(Notice(),
+              u"プランA・プランC の入力に誤りがあるため、PDF に保存できません。欄の下の誤りを直してください。"_s);
+    EXPECT_FALSE(QFile::exists(answered));
+    // Once every started plan reads (C emptied), the PDF is saved.
+    plans[0] = Designed();
+    plans[2].reset();
+    window.SetPlans(plans);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"pdf"_s), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(answered));
+}
+
 // What page 1 says of each plan's terms, for each kind of rate.
 TEST(PlanPrintout, TheTermsSayTheLoanTheRatesAndTheRepayments)
 {

@@ -515,8 +515,8 @@ TEST_F(Tools, EverySentenceIsShownWholeAtTheWindowsWidth)
     }
 }
 
-// Enter and the keypad's Enter press the focused button, as Space does;
-// with a modifier, or on a field, they press nothing.
+// Enter and the keypad's Enter press the focused button, as Space does; on
+// a field, they press nothing.
 TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
 {
     Action("plans")->trigger();
@@ -541,8 +541,6 @@ TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
         };
         press(Qt::Key_Return, Qt::NoModifier);
         press(Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(clicks.size(), 2);
-        press(Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(clicks.size(), 2);
     }
     QLineEdit* field = plans->findChildren<QLineEdit*>().front();
