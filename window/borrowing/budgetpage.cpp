@@ -14,9 +14,9 @@ BudgetPage::BudgetPage(QWidget* parent) : QWidget(parent)
 {
     auto* inputs = new QGroupBox(QStringLiteral("返済の予算"));
     auto* inputForm = new QFormLayout(inputs);
-    rate_ = InputField(QStringLiteral("rate"), QStringLiteral("年利（％）"));
-    years_ = InputField(QStringLiteral("years"), QStringLiteral("返済期間（年）"));
-    months_ = InputField(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"));
+    rate_ = InputField(QStringLiteral("rate"), QStringLiteral("年利（％）"), Longest::Percent);
+    years_ = InputField(QStringLiteral("years"), QStringLiteral("返済期間（年）"), Longest::Years);
+    months_ = InputField(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"), Longest::Years);
     monthlyBudget_ = InputField(QStringLiteral("monthlyBudget"), QStringLiteral("毎月の返済額"));
     bonusBudget_ = InputField(QStringLiteral("bonusBudget"), QStringLiteral("ボーナス時の返済額"));
     years_->setMaximumWidth(70);

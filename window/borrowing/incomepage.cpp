@@ -38,15 +38,15 @@ QFormLayout* IncomePage::CreateInputs()
     partnerIncome_ = InputField(QStringLiteral("partnerIncome"), QStringLiteral("合算する人の年収"));
     otherLoans_ = InputField(QStringLiteral("otherLoans"), QStringLiteral("他の借入の年間返済額"));
     otherLoans_->setText(QStringLiteral("0"));
-    burdenRate_ = InputField(QStringLiteral("burdenRate"), QStringLiteral("返済負担率（％）"));
-    screeningRate_ = InputField(QStringLiteral("screeningRate"), QStringLiteral("審査金利（％）"));
+    burdenRate_ = InputField(QStringLiteral("burdenRate"), QStringLiteral("返済負担率（％）"), Longest::Percent);
+    screeningRate_ = InputField(QStringLiteral("screeningRate"), QStringLiteral("審査金利（％）"), Longest::Percent);
     screeningRate_->setText(QStringLiteral("3.0"));
-    age_ = InputField(QStringLiteral("age"), QStringLiteral("年齢"));
-    years_ = InputField(QStringLiteral("incomeYears"), QStringLiteral("返済期間（年）"));
-    months_ = InputField(QStringLiteral("incomeMonths"), QStringLiteral("返済期間（ヶ月）"));
+    age_ = InputField(QStringLiteral("age"), QStringLiteral("年齢"), QStringLiteral("100"));
+    years_ = InputField(QStringLiteral("incomeYears"), QStringLiteral("返済期間（年）"), Longest::Years);
+    months_ = InputField(QStringLiteral("incomeMonths"), QStringLiteral("返済期間（ヶ月）"), Longest::Years);
     months_->setText(QStringLiteral("0"));
     for (QLineEdit* narrow : {burdenRate_, screeningRate_, age_, years_, months_})
-        narrow->setMaximumWidth(70);
+        narrow->setMaximumWidth(std::max(narrow->minimumWidth(), 70));
 
     AddRow(*form, QStringLiteral("年収（税込）"), WithUnit(income_, QStringLiteral("円")));
     AddRow(*form, QStringLiteral("収入合算"), FieldRow({sharing_, partnerIncome_, UnitLabel(QStringLiteral("円"))}));

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-QLineEdit* InputField(const QString& name, const QString& accessibleName)
+QLineEdit* InputField(const QString& name, const QString& accessibleName, const QString& longest)
 {
     auto* field = new QLineEdit;
     field->setObjectName(name);
@@ -21,7 +21,9 @@ QLineEdit* InputField(const QString& name, const QString& accessibleName)
     field->setAlignment(Qt::AlignRight);
     field->setValidator(new HalfWidthDigits(field));
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setMaximumWidth(160);
+    const int width = WidthToShow(*field, longest);
+    field->setMinimumWidth(width);
+    field->setMaximumWidth(std::max(width, 160));
     return field;
 }
 

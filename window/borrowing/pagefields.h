@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fieldrow.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,8 +15,8 @@ class QWidget;
 // The pieces each way of 借入可能額 is made of.
 
 // A field the user types into, right-aligned, named for the tests and for a
-// screen reader.
-QLineEdit* InputField(const QString& name, const QString& accessibleName);
+// screen reader, showing at least its longest text whole.
+QLineEdit* InputField(const QString& name, const QString& accessibleName, const QString& longest = Longest::Yen);
 
 // A field that shows an answer: read-only, wide enough for "3,557万円（35,570,000円）".
 QLineEdit* ResultField(const QString& name, const QString& accessibleName);

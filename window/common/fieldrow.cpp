@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 QWidget* FieldRow(std::initializer_list<QWidget*> widgets)
 {
@@ -23,13 +25,27 @@ QLabel* UnitLabel(const QString& text)
     return new QLabel(text);
 }
 
-QLineEdit* TypedField(const QString& name, const QString& accessibleName, int width)
+int WidthToShow(const QLineEdit& field, const QString& text)
+{
+    // As QLineEdit measures itself: the text, its margins and the cursor's
+    // room inside, then the style's frame around.
+    const QMargins margins = field.textMargins();
+    const int inner = field.fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 2 * 2 + 1;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    option.features = QStyleOptionFrame::None;
+    return field.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, field.fontMetrics().height()), &field)
+        .width();
+}
+
+QLineEdit* TypedField(const QString& name, const QString& accessibleName, const QString& longest)
 {
     auto* field = new QLineEdit;
     field->setObjectName(name);
     field->setAccessibleName(accessibleName);
     field->setValidator(new HalfWidthDigits(field));
-    field->setMinimumWidth(width);
-    field->setMaximumWidth(width * 3 / 2);
+    field->setFixedWidth(WidthToShow(*field, longest));
     return field;
 }

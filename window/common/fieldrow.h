@@ -17,6 +17,19 @@ QWidget* FieldRow(std::initializer_list<QWidget*> widgets);
 // Words beside a field: a unit, or the text that joins two fields.
 QLabel* UnitLabel(const QString& text);
 
+// The longest texts that kinds of fields take, which each field shows whole.
+namespace Longest {
+inline const QString Yen = QStringLiteral("999,999,999,999");
+inline const QString Percent = QStringLiteral("99.999");
+inline const QString Years = QStringLiteral("50");
+inline const QString Date = QStringLiteral("2025/12/31");
+inline const QString YearMonth = QStringLiteral("2025/12");
+inline const QString Payment = QStringLiteral("600");
+} // namespace Longest
+
+// The width at which `field` shows `text` whole, in its font and style.
+int WidthToShow(const QLineEdit& field, const QString& text);
+
 // A field that takes what the user types, shown half-width, named for the
-// tests and for a screen reader, about `width` pixels wide.
-QLineEdit* TypedField(const QString& name, const QString& accessibleName, int width);
+// tests and for a screen reader, as wide as its longest text.
+QLineEdit* TypedField(const QString& name, const QString& accessibleName, const QString& longest);

@@ -12,8 +12,8 @@
 
 PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), name_(QStringLiteral("プラン") + name)
 {
-    loan_ = Line(QStringLiteral("loan"), QStringLiteral("借入額"));
-    bonusPart_ = Line(QStringLiteral("bonusPart"), QStringLiteral("うちボーナス返済分"));
+    loan_ = Line(QStringLiteral("loan"), QStringLiteral("借入額"), Longest::Yen);
+    bonusPart_ = Line(QStringLiteral("bonusPart"), QStringLiteral("うちボーナス返済分"), Longest::Yen);
     bonusMonth_ = Choice(QStringLiteral("bonusMonth"), QStringLiteral("ボーナス月"),
                          {{QStringLiteral("1月・7月"), QStringLiteral("1")},
                           {QStringLiteral("2月・8月"), QStringLiteral("2")},
@@ -21,15 +21,15 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
                           {QStringLiteral("4月・10月"), QStringLiteral("4")},
                           {QStringLiteral("5月・11月"), QStringLiteral("5")},
                           {QStringLiteral("6月・12月"), QStringLiteral("6")}});
-    years_ = Line(QStringLiteral("years"), QStringLiteral("返済期間（年）"), 36);
-    months_ = Line(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"), 36);
-    firstPayment_ = Line(QStringLiteral("firstPayment"), QStringLiteral("初回返済日"), 90);
+    years_ = Line(QStringLiteral("years"), QStringLiteral("返済期間（年）"), Longest::Years);
+    months_ = Line(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"), Longest::Years);
+    firstPayment_ = Line(QStringLiteral("firstPayment"), QStringLiteral("初回返済日"), Longest::Date);
     firstPayment_->setPlaceholderText(QStringLiteral("2025/1/27"));
     method_ = Choice(QStringLiteral("method"), QStringLiteral("返済方式"), LabelsAndCodes(MethodOptions()));
     rateType_ = Choice(QStringLiteral("rateType"), QStringLiteral("金利タイプ"), LabelsAndCodes(RateTypeOptions()));
-    rate_ = Line(QStringLiteral("rate"), QStringLiteral("金利（％）"), 60);
-    fixedYears_ = Line(QStringLiteral("fixedYears"), QStringLiteral("固定期間（年）"), 36);
-    afterRate_ = Line(QStringLiteral("afterRate"), QStringLiteral("固定期間後の金利（％）"), 60);
+    rate_ = Line(QStringLiteral("rate"), QStringLiteral("金利（％）"), Longest::Percent);
+    fixedYears_ = Line(QStringLiteral("fixedYears"), QStringLiteral("固定期間（年）"), Longest::Years);
+    afterRate_ = Line(QStringLiteral("afterRate"), QStringLiteral("固定期間後の金利（％）"), Longest::Percent);
     scenario_ = Choice(QStringLiteral("scenario"), QStringLiteral("変動の見通し"), LabelsAndCodes(ScenarioOptions()));
     fiveYearRule_ = new QCheckBox(QStringLiteral("5年・125%ルール"));
     fiveYearRule_->setObjectName(QStringLiteral("fiveYearRule"));
@@ -39,21 +39,22 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
     unpaidInterest_ = Choice(QStringLiteral("unpaidInterest"), QStringLiteral("未払利息の返し方"),
                              LabelsAndCodes(UnpaidInterestOptions()));
     unpaidRow_ = FieldRow({unpaidInterest_});
-    stepFrom_ = Line(QStringLiteral("stepFrom"), QStringLiteral("金利が上がり始める年"), 30);
-    stepEvery_ = Line(QStringLiteral("stepEvery"), QStringLiteral("金利が上がる間隔（年）"), 30);
-    stepRise_ = Line(QStringLiteral("stepRise"), QStringLiteral("金利の上げ幅（％）"), 44);
-    stepCap_ = Line(QStringLiteral("stepCap"), QStringLiteral("金利の上限（％）"), 44);
-    table_ = Line(QStringLiteral("table"), QStringLiteral("金利の表"), 200);
+    stepFrom_ = Line(QStringLiteral("stepFrom"), QStringLiteral("金利が上がり始める年"), Longest::Years);
+    stepEvery_ = Line(QStringLiteral("stepEvery"), QStringLiteral("金利が上がる間隔（年）"), Longest::Years);
+    stepRise_ = Line(QStringLiteral("stepRise"), QStringLiteral("金利の上げ幅（％）"), Longest::Percent);
+    stepCap_ = Line(QStringLiteral("stepCap"), QStringLiteral("金利の上限（％）"), Longest::Percent);
+    table_ =
+        Line(QStringLiteral("table"), QStringLiteral("金利の表"), QStringLiteral("6年目 1.5、11年目 2、16年目 2.5"));
     table_->setPlaceholderText(QStringLiteral("6年目 1.5、11年目 2"));
     repayments_ = new RepaymentList(name_);
     repayments_->setObjectName(QStringLiteral("repayments"));
     connect(repayments_, &RepaymentList::changed, this, &PlanInputs::changed);
     feeKind_ =
         Choice(QStringLiteral("feeKind"), QStringLiteral("事務手数料の決め方"), LabelsAndCodes(FeeKindOptions()));
-    fee_ = Line(QStringLiteral("fee"), QStringLiteral("事務手数料"), 80);
+    fee_ = Line(QStringLiteral("fee"), QStringLiteral("事務手数料"), Longest::Yen);
     feeUnit_ = UnitLabel(QStringLiteral("％"));
-    guarantee_ = Line(QStringLiteral("guarantee"), QStringLiteral("保証料"));
-    other_ = Line(QStringLiteral("other"), QStringLiteral("その他の費用"));
+    guarantee_ = Line(QStringLiteral("guarantee"), QStringLiteral("保証料"), Longest::Yen);
+    other_ = Line(QStringLiteral("other"), QStringLiteral("その他の費用"), Longest::Yen);
 
     periodRow_ =
         FieldRow({fixedYears_, UnitLabel(QStringLiteral("年、その後")), afterRate_, UnitLabel(QStringLiteral("％"))});
@@ -96,9 +97,9 @@ void PlanInputs::OrderTabs()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-QLineEdit* PlanInputs::Line(const QString& name, const QString& accessibleName, int width)
+QLineEdit* PlanInputs::Line(const QString& name, const QString& accessibleName, const QString& longest)
 {
-    QLineEdit* field = TypedField(name, name_ + u' ' + accessibleName, width);
+    QLineEdit* field = TypedField(name, name_ + u' ' + accessibleName, longest);
     connect(field, &QLineEdit::textChanged, this, &PlanInputs::changed);
     return field;
 }

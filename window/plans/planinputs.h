@@ -43,7 +43,7 @@ signals:
     void changed();
 
 private:
-    QLineEdit* Line(const QString& name, const QString& accessibleName, int width = 110);
+    QLineEdit* Line(const QString& name, const QString& accessibleName, const QString& longest);
     QComboBox* Choice(const QString& name, const QString& accessibleName,
                       const QList<std::pair<QString, QString>>& items);
     void ShowChoices();

@@ -18,17 +18,17 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     for (const Option<RepaymentTiming>& option : TimingOptions())
         timing_->addItem(option.label, option.code);
     timing_->setAccessibleName(name_ + QStringLiteral("の時期"));
-    afterPayment_ = Field(QStringLiteral("afterPayment"), QStringLiteral("の回"), 44);
-    month_ = Field(QStringLiteral("month"), QStringLiteral("の年月"), 70);
+    afterPayment_ = Field(QStringLiteral("afterPayment"), QStringLiteral("の回"), Longest::Payment);
+    month_ = Field(QStringLiteral("month"), QStringLiteral("の年月"), Longest::YearMonth);
     month_->setPlaceholderText(QStringLiteral("2030/6"));
-    everyYears_ = Field(QStringLiteral("everyYears"), QStringLiteral("の間隔（年）"), 30);
-    fromYear_ = Field(QStringLiteral("fromYear"), QStringLiteral("の始めの年"), 30);
-    toYear_ = Field(QStringLiteral("toYear"), QStringLiteral("の終わりの年"), 30);
+    everyYears_ = Field(QStringLiteral("everyYears"), QStringLiteral("の間隔（年）"), Longest::Years);
+    fromYear_ = Field(QStringLiteral("fromYear"), QStringLiteral("の始めの年"), Longest::Years);
+    toYear_ = Field(QStringLiteral("toYear"), QStringLiteral("の終わりの年"), Longest::Years);
     afterBox_ = FieldRow({UnitLabel(QStringLiteral("第")), afterPayment_, UnitLabel(QStringLiteral("回の後"))});
     monthBox_ = FieldRow({month_, UnitLabel(QStringLiteral("の返済の後"))});
     everyBox_ = FieldRow({everyYears_, UnitLabel(QStringLiteral("年ごと")), fromYear_, UnitLabel(QStringLiteral("〜")),
                           toYear_, UnitLabel(QStringLiteral("年目"))});
-    amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), 90);
+    amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), Longest::Yen);
     amount_->setPlaceholderText(QStringLiteral("100万"));
     effect_ = new QComboBox;
     for (const Option<RepaymentKind>& option : EffectOptions())
@@ -67,9 +67,9 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     ShowTiming();
 }
 
-QLineEdit* RepaymentLine::Field(const QString& name, const QString& accessibleName, int width)
+QLineEdit* RepaymentLine::Field(const QString& name, const QString& accessibleName, const QString& longest)
 {
-    QLineEdit* field = TypedField(name, name_ + accessibleName, width);
+    QLineEdit* field = TypedField(name, name_ + accessibleName, longest);
     connect(field, &QLineEdit::textChanged, this, &RepaymentLine::changed);
     return field;
 }

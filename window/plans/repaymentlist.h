@@ -32,7 +32,7 @@ signals:
 
 private:
     void ShowTiming();
-    QLineEdit* Field(const QString& name, const QString& accessibleName, int width);
+    QLineEdit* Field(const QString& name, const QString& accessibleName, const QString& longest);
 
     QString name_;
     QComboBox* timing_;

@@ -42,6 +42,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -548,6 +550,91 @@ TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
     QSignalSpy copies(In<QPushButton>(plans, "copyAB"), &QPushButton::clicked);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(copies.size(), 0);
+}
+
+// Each field shows the longest text it takes whole, unscrolled: 32.5 in
+// 返済負担率, not 「.5」.
+TEST_F(Tools, EveryFieldShowsItsLongestTextWhole)
+{
+    Action("borrow")->trigger();
+    Action("plans")->trigger();
+    PlanWindow& plans = *window.planWindow();
+    // A with a fixed period, B rising by steps: between them, every field.
+    PlanSet set = plans.Plans();
+    set[0]->rateType = u"period"_s;
+    set[1] = set[0];
+    set[1]->rateType = u"variable"_s;
+    set[1]->scenario = u"steps"_s;
+    RepaymentTexts inMonth, every;
+    inMonth.timing = u"month"_s;
+    every.timing = u"every"_s;
+    set[1]->repayments = {RepaymentTexts{}, inMonth, every};
+    plans.SetPlans(set);
+    const QString yen = u"999,999,999,999"_s, percent = u"99.999"_s, years = u"50"_s;
+    const std::tuple<QWidget*, const char*, QString> fields[] = {
+        {window.borrowingWindow(), "rate", percent},
+        {window.borrowingWindow(), "years", years},
+        {window.borrowingWindow(), "months", u"11"_s},
+        {window.borrowingWindow(), "monthlyBudget", yen},
+        {window.borrowingWindow(), "bonusBudget", yen},
+        {window.borrowingWindow(), "income", yen},
+        {window.borrowingWindow(), "partnerIncome", yen},
+        {window.borrowingWindow(), "otherLoans", yen},
+        {window.borrowingWindow(), "burdenRate", u"32.5"_s},
+        {window.borrowingWindow(), "burdenRate", percent},
+        {window.borrowingWindow(), "screeningRate", percent},
+        {window.borrowingWindow(), "age", u"100"_s},
+        {window.borrowingWindow(), "incomeYears", years},
+        {window.borrowingWindow(), "incomeMonths", u"11"_s},
+        {window.borrowingWindow(), "price", yen},
+        {window.borrowingWindow(), "downPayment", yen},
+        {&plans, "loan", yen},
+        {&plans, "bonusPart", yen},
+        {&plans, "years", years},
+        {&plans, "months", u"11"_s},
+        {&plans, "firstPayment", u"2025/12/31"_s},
+        {&plans, "rate", percent},
+        {&plans, "fixedYears", years},
+        {&plans, "afterRate", percent},
+        {&plans, "stepFrom", years},
+        {&plans, "stepEvery", years},
+        {&plans, "stepRise", percent},
+        {&plans, "stepCap", percent},
+        {&plans, "afterPayment", u"600"_s},
+        {&plans, "month", u"2030/12"_s},
+        {&plans, "everyYears", years},
+        {&plans, "fromYear", years},
+        {&plans, "toYear", years},
+        {&plans, "amount", yen},
+        {&plans, "fee", yen},
+        {&plans, "guarantee", yen},
+        {&plans, "other", yen},
+    };
+    for (const auto& [tool, name, text] : fields) {
+        SCOPED_TRACE(name);
+        // The first that is shown, on its tab, laid out.
+        QLineEdit* field = nullptr;
+        auto* ways = tool->findChild<QTabWidget*>();
+        for (QLineEdit* candidate : tool->findChildren<QLineEdit*>(QString::fromLatin1(name))) {
+            for (int way = 0; ways && way < ways->count(); ++way)
+                if (ways->widget(way)->isAncestorOf(candidate))
+                    ways->setCurrentIndex(way);
+            field = candidate;
+            if (candidate->isVisibleTo(tool))
+                break;
+        }
+        ASSERT_TRUE(field && field->isVisibleTo(tool));
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_TRUE(field->isVisible());
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect inside = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        // Qt keeps two pixels either side of the text, and one for the cursor.
+        const int room = inside.width() - field->textMargins().left() - field->textMargins().right() - 2 * 2 - 1;
+        EXPECT_GE(room, field->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    }
 }
 
 // What the tool windows share.
