@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVBoxLayout>
 
 QWidget* FieldRow(std::initializer_list<QWidget*> widgets)
 {
@@ -18,6 +19,17 @@ QWidget* FieldRow(std::initializer_list<QWidget*> widgets)
         layout->addWidget(widget);
     layout->addStretch(1);
     return row;
+}
+
+QWidget* FieldLines(std::initializer_list<QWidget*> lines)
+{
+    auto* block = new QWidget;
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    for (QWidget* line : lines)
+        layout->addWidget(line);
+    return block;
 }
 
 QLabel* UnitLabel(const QString& text)

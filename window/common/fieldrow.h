@@ -14,6 +14,9 @@ class QWidget;
 // Widgets in a row, words between the fields, the rest of the row empty.
 QWidget* FieldRow(std::initializer_list<QWidget*> widgets);
 
+// Rows of fields one under the other, as one row of the grid.
+QWidget* FieldLines(std::initializer_list<QWidget*> lines);
+
 // Words beside a field: a unit, or the text that joins two fields.
 QLabel* UnitLabel(const QString& text);
 

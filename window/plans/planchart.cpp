@@ -25,17 +25,15 @@ QString AxisText(qint64 yen)
     return ManYen(double(yen));
 }
 
-// A round step for an axis that reaches `top`.
-qint64 AxisStep(qint64 top)
+// A round step for an axis that reaches `top` in at most `ticks` steps: 1,
+// 2 or 5 times a power of ten, and whole 万円, as the axis writes no
+// decimals.
+qint64 AxisStep(qint64 top, int ticks)
 {
-    qint64 step = 1;
-    while (step * 10 < top)
-        step *= 10;
-    if (top / step < 2)
-        step /= 5;
-    else if (top / step < 5)
-        step /= 2;
-    return std::max<qint64>(step, 1);
+    for (qint64 power = 10'000;; power *= 10)
+        for (const qint64 step : {power, 2 * power, 5 * power})
+            if (top <= step * ticks)
+                return step;
 }
 
 struct Panel {
@@ -58,7 +56,8 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
                      area.height() - line * 5 / 2 - 10);
     if (plot.width() < 20 || plot.height() < 20)
         return;
-    const qint64 step = AxisStep(panel.top);
+    // A line and a half apart at least, so that no two values touch.
+    const qint64 step = AxisStep(panel.top, std::max(1, plot.height() / (line * 3 / 2)));
     const double top = double((panel.top + step - 1) / step * step);
     const auto x = [&](double payment) { return plot.left() + plot.width() * payment / std::max(payments, 1); };
     const auto y = [&](double value) { return plot.bottom() - plot.height() * value / top; };

@@ -26,3 +26,17 @@ int AddInputColumns(QGridLayout& grid, const QList<QList<InputRow>>& columns)
             grid.addWidget(columns[plan][row].fields, int(row) + 1, int(plan) + 1, Qt::AlignLeft | Qt::AlignTop);
     return int(rows) + 1;
 }
+
+void ShowLabelsOfShownRows(QGridLayout& grid, int below)
+{
+    for (int row = 1; row < below; ++row) {
+        QLayoutItem* label = grid.itemAtPosition(row, 0);
+        if (!label || !label->widget())
+            continue;
+        bool shown = false;
+        for (int column = 1; column < grid.columnCount(); ++column)
+            if (QLayoutItem* item = grid.itemAtPosition(row, column); item && item->widget())
+                shown = shown || !item->widget()->isHidden();
+        label->widget()->setVisible(shown);
+    }
+}

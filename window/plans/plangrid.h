@@ -12,3 +12,7 @@ class QGridLayout;
 // column, where what follows the fields begins, so that a new input row
 // moves everything below it.
 int AddInputColumns(QGridLayout& grid, const QList<QList<InputRow>>& columns);
+
+// Shows the label of each input row that some plan shows, and hides the
+// rest, so that a row no plan uses takes no room.
+void ShowLabelsOfShownRows(QGridLayout& grid, int below);

@@ -59,9 +59,11 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
     periodRow_ =
         FieldRow({fixedYears_, UnitLabel(QStringLiteral("年、その後")), afterRate_, UnitLabel(QStringLiteral("％"))});
     scenarioRow_ = FieldRow({scenario_, fiveYearRule_});
-    stepsRow_ =
-        FieldRow({stepFrom_, UnitLabel(QStringLiteral("年目から")), stepEvery_, UnitLabel(QStringLiteral("年ごとに＋")),
-                  stepRise_, UnitLabel(QStringLiteral("％、上限")), stepCap_, UnitLabel(QStringLiteral("％"))});
+    // In two lines, so that three plans stand side by side on a small screen.
+    stepsRow_ = FieldLines({FieldRow({stepFrom_, UnitLabel(QStringLiteral("年目から")), stepEvery_,
+                                      UnitLabel(QStringLiteral("年ごとに"))}),
+                            FieldRow({UnitLabel(QStringLiteral("＋")), stepRise_, UnitLabel(QStringLiteral("％、上限")),
+                                      stepCap_, UnitLabel(QStringLiteral("％"))})});
     changesRow_ = FieldRow({stepsRow_, table_});
     rows_ = {{QStringLiteral("借入額"), FieldRow({loan_, UnitLabel(QStringLiteral("円"))})},
              {QStringLiteral("うちボーナス返済分"), FieldRow({bonusPart_, UnitLabel(QStringLiteral("円"))})},
@@ -132,6 +134,7 @@ void PlanInputs::ShowChoices()
     table_->setVisible(scenario == RateScenario::Table);
     feeUnit_->setText(ValueOf(FeeKindOptions(), feeKind_->currentData().toString()) ? QStringLiteral("％")
                                                                                     : QStringLiteral("円"));
+    emit rowsShown();
 }
 
 PlanTexts PlanInputs::Texts() const

@@ -41,6 +41,8 @@ public:
 
 signals:
     void changed();
+    // Rows were shown or hidden, as the choices use them.
+    void rowsShown();
 
 private:
     QLineEdit* Line(const QString& name, const QString& accessibleName, const QString& longest);

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -68,41 +69,9 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
       askers_(std::move(askers))
 {
     SetHelpHeading(HelpSection::Plans);
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(3);
-    // The rows of the grid: the headers, the inputs, each plan's sentences,
-    // a heading, the results.
-    for (int plan = 0; plan < 3; ++plan) {
-        AddHeader(*grid, plan);
-        inputs_[plan] = new PlanInputs(Names[plan], this);
-        connect(inputs_[plan], &PlanInputs::changed, this, &PlanWindow::Recalculate);
-    }
-    const int errorsRow = AddInputColumns(*grid, {inputs_[0]->Rows(), inputs_[1]->Rows(), inputs_[2]->Rows()});
-    for (int plan = 0; plan < 3; ++plan) {
-        errors_[plan] = new WrappingLabel;
-        errors_[plan]->setObjectName(QStringLiteral("errors") + Names[plan]);
-        errors_[plan]->setMaximumWidth(360);
-        grid->addWidget(errors_[plan], errorsRow, plan + 1, Qt::AlignTop);
-    }
-    AddResults(*grid, errorsRow + 2);
-    grid->setColumnStretch(4, 1);
-
-    chart_ = new PlanChart;
-    auto* page = new QVBoxLayout;
-    page->addWidget(content);
-    page->addWidget(chart_);
-    auto* pageWidget = new QWidget;
-    pageWidget->setLayout(page);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(pageWidget);
-    scroll->setFrameShape(QFrame::NoFrame);
-
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(Fields(), 1);
+    layout->addLayout(Figures());
     notice_ = CreateNotice();
     layout->addWidget(notice_);
     layout->addLayout(Buttons());
@@ -118,7 +87,56 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
         plans[0] = PlanTexts{};
     }
     SetPlans(plans);
-    resize(1180, 620);
+    // Three plans side by side on a 1280×720 screen, below a title bar and
+    // above a panel, or as much of that as the screen has.
+    const QSize room = screen() ? screen()->availableGeometry().size() : QSize(1280, 720);
+    resize(std::min(1260, room.width()), std::min(640, room.height() - 32));
+}
+
+// The plans' fields side by side, scrolled: the headers, the inputs, each
+// plan's sentences.
+QWidget* PlanWindow::Fields()
+{
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(3);
+    for (int plan = 0; plan < 3; ++plan) {
+        AddHeader(*grid, plan);
+        inputs_[plan] = new PlanInputs(Names[plan], this);
+        connect(inputs_[plan], &PlanInputs::changed, this, &PlanWindow::Recalculate);
+    }
+    const int errorsRow = AddInputColumns(*grid, {inputs_[0]->Rows(), inputs_[1]->Rows(), inputs_[2]->Rows()});
+    for (PlanInputs* inputs : inputs_)
+        connect(inputs, &PlanInputs::rowsShown, this, [grid, errorsRow] { ShowLabelsOfShownRows(*grid, errorsRow); });
+    for (int plan = 0; plan < 3; ++plan) {
+        errors_[plan] = new WrappingLabel;
+        errors_[plan]->setObjectName(QStringLiteral("errors") + Names[plan]);
+        errors_[plan]->setMaximumWidth(360);
+        grid->addWidget(errors_[plan], errorsRow, plan + 1, Qt::AlignTop);
+    }
+    grid->setColumnStretch(4, 1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+// The figures and the chart, in view below the fields whatever part of
+// them is scrolled to.
+QLayout* PlanWindow::Figures()
+{
+    auto* results = new QGridLayout;
+    results->setHorizontalSpacing(14);
+    results->setVerticalSpacing(1);
+    AddResults(*results);
+    chart_ = new PlanChart;
+    auto* figures = new QHBoxLayout;
+    figures->addLayout(results);
+    figures->addWidget(chart_, 1);
+    return figures;
 }
 
 // A button for one plan: named for the tests by `name` and the plan's
@@ -133,13 +151,19 @@ QPushButton* PlanWindow::PlanButton(int plan, const QString& text, const QString
     return button;
 }
 
-void PlanWindow::AddHeader(QGridLayout& grid, int plan)
+QLabel* PlanWindow::PlanName(int plan) const
 {
-    auto* header = new QHBoxLayout;
     auto* name = Heading(QStringLiteral("プラン") + Names[plan]);
     QPalette palette = name->palette();
     palette.setColor(QPalette::WindowText, PlanColour(plan, IsDark(this->palette())));
     name->setPalette(palette);
+    return name;
+}
+
+void PlanWindow::AddHeader(QGridLayout& grid, int plan)
+{
+    auto* header = new QHBoxLayout;
+    QLabel* name = PlanName(plan);
     header->addWidget(name);
     header->addSpacing(name->fontMetrics().horizontalAdvance(u'　'));
     if (plan > 0) {
@@ -155,31 +179,36 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
     grid.addLayout(header, 0, plan + 1);
 }
 
-void PlanWindow::AddResults(QGridLayout& grid, int firstRow)
+// The figures a row each under the plans' names, amounts right-aligned as
+// on paper, each plan's schedule buttons below its column.
+void PlanWindow::AddResults(QGridLayout& grid)
 {
-    grid.addWidget(Heading(QStringLiteral("結果")), firstRow - 1, 0);
+    grid.addWidget(Heading(QStringLiteral("結果")), 0, 0);
+    for (int plan = 0; plan < 3; ++plan)
+        grid.addWidget(PlanName(plan), 0, plan + 1, Qt::AlignRight);
     const QStringList labels = ResultLabels();
     for (int row = 0; row < labels.size(); ++row) {
-        grid.addWidget(new QLabel(labels[row]), firstRow + row, 0);
+        grid.addWidget(new QLabel(labels[row]), row + 1, 0);
         for (int plan = 0; plan < 3; ++plan) {
             auto* value = new QLabel;
             value->setObjectName(QStringLiteral("result%1%2").arg(Names[plan]).arg(row));
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
             value->setAccessibleName(QStringLiteral("プラン%1 %2").arg(Names[plan], labels[row]));
-            grid.addWidget(value, firstRow + row, plan + 1);
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid.addWidget(value, row + 1, plan + 1);
             results_[plan] << value;
         }
     }
-    const int buttonsRow = firstRow + int(labels.size());
+    const int buttonsRow = int(labels.size()) + 1;
     for (int plan = 0; plan < 3; ++plan) {
         QPushButton* schedule = PlanButton(plan, QStringLiteral("返済予定表…"), QStringLiteral("schedule"),
                                            QStringLiteral("プラン%1の返済予定表"), &PlanWindow::ShowSchedule);
         QPushButton* csv = PlanButton(plan, QStringLiteral("CSV に保存…"), QStringLiteral("csv"),
                                       QStringLiteral("プラン%1の返済予定表を CSV に保存"), &PlanWindow::SaveCsv);
         auto* row = new QHBoxLayout;
+        row->addStretch(1);
         row->addWidget(schedule);
         row->addWidget(csv);
-        row->addStretch(1);
         grid.addLayout(row, buttonsRow, plan + 1);
         planButtons_[plan] = {schedule, csv};
     }

@@ -76,7 +76,10 @@ private:
     QPushButton* PlanButton(int plan, const QString& text, const QString& name, const QString& accessibleName,
                             void (PlanWindow::*action)(int));
     void AddHeader(QGridLayout& grid, int plan);
-    void AddResults(QGridLayout& grid, int firstRow);
+    QWidget* Fields();
+    QLayout* Figures();
+    QLabel* PlanName(int plan) const;
+    void AddResults(QGridLayout& grid);
     QLayout* Buttons();
     void Recalculate();
     void ShowEmpty(int plan);

@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -617,9 +619,9 @@ TEST(PlanPrintout, TheTermsSayTheLoanTheRatesAndTheRepayments)
 }
 
 // The grid's rows follow from the inputs' rows: every cell holds one thing,
-// and each plan's sentences and the results stand below its last field,
-// however many input rows there are.
-TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheResultsStandBelowTheFields)
+// and each plan's sentences stand below its last field, however many input
+// rows there are.
+TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheSentencesStandBelowTheFields)
 {
     PlanWindow& window = Open();
     window.StartFrom(Designed());
@@ -645,10 +647,74 @@ TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheResultsStandBelowTheFields)
     int errorsRow, column, rows, columns;
     grid->getItemPosition(grid->indexOf(window.findChild<QLabel*>(u"errorsA"_s)), &errorsRow, &column, &rows, &columns);
     EXPECT_EQ(errorsRow, lastInput + 1);
-    int resultRow;
-    grid->getItemPosition(grid->indexOf(window.findChild<QLabel*>(u"resultA0"_s)), &resultRow, &column, &rows,
-                          &columns);
-    EXPECT_GT(resultRow, errorsRow);
+}
+
+// At 96 dpi on a 1280×720 screen with a panel, three plans with rising
+// rates and yearly repayments: every field within reach of the vertical
+// scroll bar alone, and every figure and the chart in view without scrolling.
+TEST_F(Plans, ThreeRichPlansFitA1280By720Screen)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    PlanSet plans = window.Plans();
+    plans[0]->rateType = u"variable"_s;
+    plans[0]->scenario = u"steps"_s;
+    plans[0]->stepRise = u"0.25"_s;
+    plans[0]->stepCap = u"4.125"_s;
+    RepaymentTexts yearly;
+    yearly.timing = u"every"_s;
+    yearly.everyYears = u"1"_s;
+    yearly.fromYear = u"1"_s;
+    yearly.toYear = u"35"_s;
+    yearly.amount = u"100000"_s;
+    yearly.effect = u"lower"_s;
+    plans[0]->repayments = {yearly, yearly};
+    plans[1] = plans[2] = plans[0];
+    window.SetPlans(plans);
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_LE(window.width(), 1280);
+    EXPECT_LE(window.height() + 32, 720 - 48);
+    const auto* scroll = window.findChild<QScrollArea*>(u"scroll"_s);
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    const QRect inView = window.rect();
+    for (int plan = 0; plan < 3; ++plan)
+        for (int row = FirstMonthly; row <= EndsAgainstA; ++row) {
+            const auto* figure = window.findChild<QLabel*>(u"result%1%2"_s.arg(QChar(u'A' + plan)).arg(row));
+            ASSERT_TRUE(figure);
+            EXPECT_TRUE(figure->isVisibleTo(&window));
+            EXPECT_TRUE(inView.contains(QRect(figure->mapTo(&window, QPoint()), figure->size()))) << plan << " " << row;
+        }
+    const QWidget& chart = window.chart();
+    EXPECT_TRUE(inView.contains(QRect(chart.mapTo(&window, QPoint()), chart.size())));
+    EXPECT_GE(chart.width(), 400);
+}
+
+// A row that no plan uses shows no label either, and takes no room; it
+// comes back with the first plan that uses it.
+TEST_F(Plans, ARowNoPlanUsesTakesNoRoom)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    const auto label = [&](const QString& text) {
+        for (QLabel* candidate : window.findChildren<QLabel*>())
+            if (candidate->text() == text)
+                return candidate;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_TRUE(label(u"固定期間"_s));
+    for (const QString& row : {u"固定期間"_s, u"変動の見通し"_s, u"金利の変わり方"_s, u"未払利息の返し方"_s})
+        EXPECT_FALSE(label(row)->isVisibleTo(&window)) << row.toStdString();
+    EXPECT_TRUE(label(u"金利"_s)->isVisibleTo(&window));
+    window.CopyA(2);
+    PlanSet plans = window.Plans();
+    plans[2]->rateType = u"period"_s;
+    window.SetPlans(plans);
+    EXPECT_TRUE(label(u"固定期間"_s)->isVisibleTo(&window));
+    EXPECT_FALSE(label(u"変動の見通し"_s)->isVisibleTo(&window));
+    window.Empty(2);
+    EXPECT_FALSE(label(u"固定期間"_s)->isVisibleTo(&window));
 }
 
 // A row added to the plans' fields takes the next grid row, labelled from
