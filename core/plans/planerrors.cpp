@@ -69,8 +69,10 @@ void CheckRates(const PlanRates& rates, QStringList& errors)
     if (rates.type != RateType::Variable)
         return;
     if (rates.scenario == RateScenario::Steps) {
-        if (!IsYear(rates.stepFromYear) || !IsYear(rates.stepEveryYears))
-            errors << QStringLiteral("金利の上がり方の年は、1年から50年までで入れてください。");
+        if (!IsYear(rates.stepFromYear))
+            errors << QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。");
+        if (!IsYear(rates.stepEveryYears))
+            errors << QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。");
         if (!IsRate(rates.stepRise))
             errors << QStringLiteral("金利の上げ幅") + range;
         if (!IsRate(rates.stepCap))
@@ -103,7 +105,9 @@ void CheckRepayments(const Plan& plan, QStringList& errors)
                     + QStringLiteral("の金額は、1円から%1円までで入れてください。")
                           .arg(Grouped(double(kLargestPlanAmount)));
         if (r.timing == RepaymentTiming::Recurring) {
-            if (!IsYear(r.fromYear) || !IsYear(r.toYear) || !IsYear(r.everyYears) || r.toYear < r.fromYear)
+            if (!IsYear(r.everyYears))
+                errors << name + QStringLiteral("の間隔は、1年から50年までで入れてください。");
+            if (!IsYear(r.fromYear) || !IsYear(r.toYear) || r.toYear < r.fromYear)
                 errors << name
                         + QStringLiteral("の年は、1年目から50年目まで、始めの年から終わりの年の順で入れてください。");
             continue;

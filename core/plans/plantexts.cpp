@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Reads the texts into a plan, field by field, collecting a sentence for
@@ -31,11 +33,15 @@ public:
         return 0;
     }
 
-    int Count(const QString& text, const QString& field, int largest)
+    // A whole number from `least` to `largest`; `wrong`, where given, says
+    // what is wrong in the field's own words.
+    int Count(const QString& text, const QString& field, int least, int largest, const QString& wrong = {})
     {
-        if (const std::optional<int> count = ParseCount(text, largest))
+        if (const std::optional<int> count = ParseCount(text, largest); count && *count >= least)
             return *count;
-        errors_ << field + QStringLiteral("は、0から%1までの整数で入れてください。").arg(largest);
+        errors_ << (wrong.isEmpty()
+                        ? field + QStringLiteral("は、%1から%2までの整数で入れてください。").arg(least).arg(largest)
+                        : wrong);
         return 0;
     }
 
@@ -90,22 +96,30 @@ private:
     QStringList& errors_;
 };
 
-PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name, Reader& read)
+// `payments`: the plan's, where its term reads, so that a sentence can say
+// which payments a repayment may follow.
+PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name, int payments, Reader& read)
 {
     PlannedRepayment r;
     r.amount = read.Yen(texts.amount, name + QStringLiteral("の金額"));
     r.effect = ValueOf(EffectOptions(), texts.effect);
     r.timing = ValueOf(TimingOptions(), texts.timing);
     if (r.timing == RepaymentTiming::Recurring) {
-        r.everyYears = read.Count(texts.everyYears, name + QStringLiteral("の間隔"), kLongestTermYears);
-        r.fromYear = read.Count(texts.fromYear, name + QStringLiteral("の始めの年"), kLongestTermYears);
-        r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), kLongestTermYears);
+        r.everyYears = read.Count(texts.everyYears, name + QStringLiteral("の間隔"), 1, kLongestTermYears,
+                                  name + QStringLiteral("の間隔は、1年から50年までで入れてください。"));
+        r.fromYear = read.Count(texts.fromYear, name + QStringLiteral("の始めの年"), 1, kLongestTermYears,
+                                name + QStringLiteral("の始めの年は、1年目から50年目までで入れてください。"));
+        r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), 1, kLongestTermYears,
+                              name + QStringLiteral("の終わりの年は、1年目から50年目までで入れてください。"));
     } else if (r.timing == RepaymentTiming::InMonth) {
         const QDate month = read.Month(texts.month, name + QStringLiteral("の年月"));
         r.year = month.year();
         r.month = month.month();
     } else {
-        r.afterPayment = read.Count(texts.afterPayment, name + QStringLiteral("の回"), kLargestPlanPayments);
+        const int last = payments >= 2 ? std::min(payments - 1, kLargestPlanPayments - 1) : kLargestPlanPayments - 1;
+        r.afterPayment =
+            read.Count(texts.afterPayment, name + QStringLiteral("の回"), 1, last,
+                       name + QStringLiteral("は、第1回から第%1回までの返済の後にしてください。").arg(last));
     }
     return r;
 }
@@ -117,7 +131,8 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     rates.first = read.Percent(
         texts.rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"));
     if (rates.type == RateType::FixedPeriod) {
-        rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), kLongestTermYears);
+        rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), 1, kLongestTermYears,
+                                      QStringLiteral("固定期間は、1年から50年までで入れてください。"));
         rates.after = read.Percent(texts.afterRate, QStringLiteral("固定期間後の金利"));
     }
     if (rates.type != RateType::Variable)
@@ -126,8 +141,11 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     plan.unpaidInterest = ValueOf(UnpaidInterestOptions(), texts.unpaidInterest);
     rates.scenario = ValueOf(ScenarioOptions(), texts.scenario);
     if (rates.scenario == RateScenario::Steps) {
-        rates.stepFromYear = read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), kLongestTermYears);
-        rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), kLongestTermYears);
+        rates.stepFromYear =
+            read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), 1, kLongestTermYears,
+                       QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。"));
+        rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), 1, kLongestTermYears,
+                                          QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。"));
         rates.stepRise = read.Percent(texts.stepRise, QStringLiteral("金利の上げ幅"));
         rates.stepCap = read.Percent(texts.stepCap, QStringLiteral("金利の上限"));
     } else if (rates.scenario == RateScenario::Table) {
@@ -150,13 +168,14 @@ std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
     plan.loan = read.Yen(texts.loan, QStringLiteral("借入額"));
     plan.bonusPart = read.Yen(texts.bonusPart, QStringLiteral("うちボーナス返済分"));
     plan.bonusMonth = texts.bonusMonth.toInt();
-    plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), kLongestTermYears);
-    plan.months = read.Count(texts.months, QStringLiteral("返済期間の月"), 11);
+    plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), 0, kLongestTermYears);
+    plan.months = read.Count(texts.months, QStringLiteral("返済期間の月"), 0, 11);
     plan.firstPayment = read.Date(texts.firstPayment, QStringLiteral("初回返済日"));
     plan.method = ValueOf(MethodOptions(), texts.method);
     ReadRates(texts, plan, read);
     for (qsizetype i = 0; i < texts.repayments.size(); ++i)
-        plan.repayments << ReadRepayment(texts.repayments[i], QStringLiteral("繰上返済%1").arg(i + 1), read);
+        plan.repayments << ReadRepayment(texts.repayments[i], QStringLiteral("繰上返済%1").arg(i + 1), plan.Payments(),
+                                         read);
     plan.costs.feeAsPercent = ValueOf(FeeKindOptions(), texts.feeKind);
     if (plan.costs.feeAsPercent)
         plan.costs.feePercent = read.Percent(texts.fee, QStringLiteral("事務手数料"));

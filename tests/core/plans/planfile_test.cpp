@@ -104,6 +104,62 @@ TEST(PlanTexts, EachWrongTextGetsOneSentenceNamingItsField)
     }
 }
 
+// An empty or zero field is wrong by its own limits, as this plan has them:
+// the sentence names the field, never a neighbour, and never a 0 that the
+// field refuses.
+TEST(PlanTexts, AnEmptyOrZeroFieldSaysItsOwnLimits)
+{
+    const QString after = QStringLiteral("after");
+    const std::vector<std::pair<std::function<void(PlanTexts&)>, QString>> cases = {
+        {[](PlanTexts& t) { t.repayments[0].everyYears = QStringLiteral("0"); },
+         QStringLiteral("繰上返済1の間隔は、1年から50年までで入れてください。")},
+        {[](PlanTexts& t) { t.repayments[0].everyYears.clear(); },
+         QStringLiteral("繰上返済1の間隔は、1年から50年までで入れてください。")},
+        {[](PlanTexts& t) { t.repayments[0].fromYear.clear(); },
+         QStringLiteral("繰上返済1の始めの年は、1年目から50年目までで入れてください。")},
+        {[](PlanTexts& t) { t.repayments[0].toYear = QStringLiteral("0"); },
+         QStringLiteral("繰上返済1の終わりの年は、1年目から50年目までで入れてください。")},
+        {[&](PlanTexts& t) { t.repayments[1].timing = after; },
+         QStringLiteral("繰上返済2は、第1回から第419回までの返済の後にしてください。")},
+        {[&](PlanTexts& t) {
+             t.repayments[1].timing = after;
+             t.repayments[1].afterPayment = QStringLiteral("0");
+         },
+         QStringLiteral("繰上返済2は、第1回から第419回までの返済の後にしてください。")},
+        {[&](PlanTexts& t) {
+             t.years = QStringLiteral("10");
+             t.repayments[1].timing = after;
+             t.repayments[1].afterPayment = QStringLiteral("500");
+         },
+         QStringLiteral("繰上返済2は、第1回から第119回までの返済の後にしてください。")},
+        {[](PlanTexts& t) {
+             t.scenario = QStringLiteral("steps");
+             t.stepRise = t.stepCap = QStringLiteral("1");
+             t.stepEvery = QStringLiteral("0");
+         },
+         QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。")},
+        {[](PlanTexts& t) {
+             t.scenario = QStringLiteral("steps");
+             t.stepRise = t.stepCap = QStringLiteral("1");
+             t.stepFrom.clear();
+         },
+         QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。")},
+        {[](PlanTexts& t) {
+             t.rateType = QStringLiteral("period");
+             t.afterRate = QStringLiteral("1");
+             t.fixedYears.clear();
+         },
+         QStringLiteral("固定期間は、1年から50年までで入れてください。")},
+    };
+    for (const auto& [make, sentence] : cases) {
+        PlanTexts texts = Typed();
+        make(texts);
+        const auto read = ReadPlan(texts);
+        ASSERT_TRUE(std::holds_alternative<QStringList>(read)) << sentence.toStdString();
+        EXPECT_EQ(std::get<QStringList>(read), QStringList{sentence});
+    }
+}
+
 TEST(PlanFile, KeepsThePlansAsTyped)
 {
     PlanSet plans;
