@@ -2,6 +2,7 @@
 
 #include "halfwidthdigits.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,18 @@ QWidget* FieldRow(std::initializer_list<QWidget*> widgets)
     for (QWidget* widget : widgets)
         layout->addWidget(widget);
     layout->addStretch(1);
+    for (QWidget* widget : widgets)
+        if (auto* choice = qobject_cast<QComboBox*>(widget); choice && !choice->accessibleName().isEmpty())
+            LabelForScreenReaders(*choice);
     return row;
+}
+
+void LabelForScreenReaders(QComboBox& choice)
+{
+    auto* label = new QLabel(choice.accessibleName(), choice.parentWidget());
+    label->setObjectName(QStringLiteral("screenReaderLabel"));
+    label->setBuddy(&choice);
+    label->hide();
 }
 
 QWidget* FieldLines(std::initializer_list<QWidget*> lines)

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -12,7 +13,14 @@ class QWidget;
 // 借入可能額).
 
 // Widgets in a row, words between the fields, the rest of the row empty.
+// Its choices are named for screen readers (LabelForScreenReaders).
 QWidget* FieldRow(std::initializer_list<QWidget*> widgets);
+
+// On Linux a screen reader names a choice by the label whose buddy it is,
+// and takes its accessible name for its current value: a choice placed
+// among others (a plan's column, a row of fields) gets an unseen label of
+// its own beside it, its accessible name. `choice` must have its parent.
+void LabelForScreenReaders(QComboBox& choice);
 
 // Rows of fields one under the other, as one row of the grid.
 QWidget* FieldLines(std::initializer_list<QWidget*> lines);

@@ -193,7 +193,6 @@ void PlanWindow::AddResults(QGridLayout& grid)
             auto* value = new QLabel;
             value->setObjectName(QStringLiteral("result%1%2").arg(Names[plan]).arg(row));
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            value->setAccessibleName(QStringLiteral("プラン%1 %2").arg(Names[plan], labels[row]));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid.addWidget(value, row + 1, plan + 1);
             results_[plan] << value;
@@ -326,8 +325,14 @@ void PlanWindow::Recalculate()
         const QStringList texts = outcomes_[plan]
             ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0])
             : QStringList();
-        for (int row = 0; row < results_[plan].size(); ++row)
-            results_[plan][row]->setText(row < texts.size() ? texts[row] : QString());
+        const QStringList labels = ResultLabels();
+        for (int row = 0; row < results_[plan].size(); ++row) {
+            const QString text = row < texts.size() ? texts[row] : QString();
+            results_[plan][row]->setText(text);
+            // A screen reader hears a label by its name: the figure with it.
+            const QString name = QStringLiteral("プラン%1 %2").arg(Names[plan], labels[row].trimmed());
+            results_[plan][row]->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral("：") + text);
+        }
     }
     chart_->SetPlans(charted);
     if (memory_.save)

@@ -57,6 +57,7 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     layout->addLayout(when);
     layout->addWidget(FieldRow({amount_, UnitLabel(QStringLiteral("円")), effect_, remove}));
     layout->addWidget(note_);
+    LabelForScreenReaders(*timing_);
 
     connect(timing_, &QComboBox::currentIndexChanged, this, [this] {
         ShowTiming();

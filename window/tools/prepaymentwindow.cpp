@@ -119,6 +119,7 @@ QWidget* PrepaymentWindow::CreateSummary()
     change_ = Result(QStringLiteral("change"));
     lastPayment_ = Result(QStringLiteral("lastPayment"));
     changeLabel_ = new QLabel(QStringLiteral("短縮される期間"));
+    changeLabel_->setBuddy(change_);
     form->addRow(QStringLiteral("利息軽減額"), interestSaved_);
     form->addRow(QStringLiteral("総返済額（前 → 後）"), totals_);
     form->addRow(changeLabel_, change_);

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyle>
@@ -634,6 +635,114 @@ TEST_F(Tools, EveryFieldShowsItsLongestTextWhole)
         // Qt keeps two pixels either side of the text, and one for the cursor.
         const int room = inside.width() - field->textMargins().left() - field->textMargins().right() - 2 * 2 - 1;
         EXPECT_GE(room, field->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    }
+}
+
+// What a screen reader says a control is: the label it is the buddy of,
+// where it has one (on Linux a choice's own name is its current value),
+// else its name.
+QString SpokenName(QAccessibleInterface& control)
+{
+    for (const auto& [label, relation] : control.relations(QAccessible::Label))
+        if (!label->text(QAccessible::Name).isEmpty())
+            return label->text(QAccessible::Name);
+    return control.text(QAccessible::Name);
+}
+
+// Walks a window as a screen reader does, through the accessibility tree:
+// every input named, a choice never by its own value, and, where `prefix`
+// is given, each named by its plan; gives every static text's name.
+QStringList WalkInputs(QAccessibleInterface& node, const QString& prefix)
+{
+    QStringList texts;
+    for (int i = 0; i < node.childCount(); ++i) {
+        QAccessibleInterface* child = node.child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QAccessible::Role role = child->role();
+        if (role == QAccessible::EditableText || role == QAccessible::ComboBox || role == QAccessible::CheckBox
+            || role == QAccessible::RadioButton || role == QAccessible::SpinBox) {
+            const QString name = SpokenName(*child);
+            EXPECT_FALSE(name.isEmpty()) << child->object()->objectName().toStdString();
+            if (role == QAccessible::ComboBox) {
+                EXPECT_NE(name, child->text(QAccessible::Value)) << name.toStdString();
+            }
+            if (!prefix.isEmpty() && role != QAccessible::RadioButton) {
+                EXPECT_TRUE(name.startsWith(prefix)) << name.toStdString();
+            }
+            continue;
+        }
+        if (role == QAccessible::StaticText)
+            texts << child->text(QAccessible::Name);
+        texts << WalkInputs(*child, prefix);
+    }
+    return texts;
+}
+
+TEST_F(Tools, AScreenReaderHearsEveryInputByNameAndEveryFigureWithItsValue)
+{
+    Action("plans")->trigger();
+    PlanWindow& plans = *window.planWindow();
+    PlanSet set;
+    set[0].emplace();
+    set[0]->loan = u"30000000"_s;
+    set[0]->rate = u"1.5"_s;
+    set[0]->firstPayment = u"2025/1/27"_s;
+    set[1] = set[2] = set[0];
+    set[1]->rateType = u"variable"_s;
+    set[1]->scenario = u"steps"_s;
+    set[1]->stepRise = set[1]->stepCap = u"1"_s;
+    set[2]->rateType = u"period"_s;
+    set[2]->afterRate = u"2"_s;
+    RepaymentTexts after, every;
+    after.afterPayment = u"60"_s;
+    after.amount = u"100万"_s;
+    every.timing = u"every"_s;
+    every.everyYears = every.fromYear = u"1"_s;
+    every.toYear = u"10"_s;
+    every.amount = u"10万"_s;
+    set[1]->repayments = {after, every};
+    plans.SetPlans(set);
+    // The plans' fields: each named by its plan, 「プランB 金利タイプ」, not 「全期間固定」.
+    WalkInputs(*QAccessible::queryAccessibleInterface(plans.findChild<QScrollArea*>(u"scroll"_s)->widget()),
+               u"プラン"_s);
+    const QStringList texts = WalkInputs(*QAccessible::queryAccessibleInterface(&plans), QString());
+    for (const char* result : {"resultA7", "resultB7", "resultC7", "resultB4", "resultC8"}) {
+        const QLabel* figure = In<QLabel>(&plans, result);
+        ASSERT_FALSE(figure->text().isEmpty()) << result;
+        EXPECT_TRUE(texts.contains(figure->accessibleName())) << result;
+        EXPECT_TRUE(figure->accessibleName().endsWith(figure->text())) << figure->accessibleName().toStdString();
+    }
+
+    Action("borrow")->trigger();
+    BorrowingWindow* borrowing = window.borrowingWindow();
+    auto* ways = In<QTabWidget>(borrowing, "ways");
+    for (int way = 0; way < ways->count(); ++way) {
+        ways->setCurrentIndex(way);
+        WalkInputs(*QAccessible::queryAccessibleInterface(borrowing), QString());
+    }
+
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
+    Type(In<QLineEdit>(prepayment, "amount"), u"1000000"_s);
+    for (const char* kind : {"lowerInstalment", "shorterTerm"}) {
+        In<QRadioButton>(prepayment, kind)->click();
+        WalkInputs(*QAccessible::queryAccessibleInterface(prepayment), QString());
+        // Each figure is labelled by its caption, the one that says what it is.
+        for (const char* figure : {"interestSaved", "totals", "change", "lastPayment"}) {
+            QAccessibleInterface* value = QAccessible::queryAccessibleInterface(In(prepayment, figure));
+            const auto labels = value->relations(QAccessible::Label);
+            // Its caption first, then its group's title.
+            ASSERT_FALSE(labels.isEmpty()) << figure;
+            EXPECT_EQ(labels[0].first->object()->parent(), In(prepayment, figure)->parent()) << figure;
+            EXPECT_FALSE(labels[0].first->text(QAccessible::Name).isEmpty());
+            EXPECT_FALSE(value->text(QAccessible::Name).isEmpty()) << figure;
+        }
+        const QString caption = kind == std::string("lowerInstalment") ? u"新しい返済額"_s : u"短縮される期間"_s;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(In(prepayment, "change"))
+                      ->relations(QAccessible::Label)[0]
+                      .first->text(QAccessible::Name),
+                  caption);
     }
 }
 
