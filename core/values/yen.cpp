@@ -35,3 +35,18 @@ QString ManYen(double amount, int decimals)
 {
     return JapaneseNumbers().toString(amount / 10000, 'f', decimals) + QStringLiteral("万円");
 }
+
+QString OkuManYen(qint64 yen)
+{
+    const qint64 oku = yen / 100'000'000;
+    const qint64 man = yen / 10'000 % 10'000;
+    const qint64 rest = yen % 10'000;
+    QString text;
+    if (oku > 0)
+        text += Grouped(double(oku)) + QStringLiteral("億");
+    if (man > 0)
+        text += Grouped(double(man)) + QStringLiteral("万");
+    if (rest > 0 || text.isEmpty())
+        text += Grouped(double(rest));
+    return text + QStringLiteral("円");
+}

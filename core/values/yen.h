@@ -15,3 +15,7 @@ QString Yen(double amount);
 
 // In units of 10,000 yen, grouped, as "1,370万円"; to `decimals` places.
 QString ManYen(double amount, int decimals = 0);
+
+// An amount as buyers read a price: 億 and 万 spelt out, the rest grouped,
+// "352万4,264円", "1億2,000万円", "9,999円"; whole yen, never negative.
+QString OkuManYen(qint64 yen);

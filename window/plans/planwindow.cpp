@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "paper.h"
 #include "planchart.h"
+#include "plancomparison.h"
 #include "planfiles.h"
 #include "plangrid.h"
 #include "planinputs.h"
@@ -133,9 +134,18 @@ QLayout* PlanWindow::Figures()
     results->setVerticalSpacing(1);
     AddResults(*results);
     chart_ = new PlanChart;
-    auto* figures = new QHBoxLayout;
-    figures->addLayout(results);
-    figures->addWidget(chart_, 1);
+    auto* beside = new QHBoxLayout;
+    beside->addLayout(results);
+    beside->addWidget(chart_, 1);
+    cheapest_ = new WrappingLabel;
+    cheapest_->setObjectName(QStringLiteral("cheapest"));
+    cheapest_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = cheapest_->font();
+    bold.setBold(true);
+    cheapest_->setFont(bold);
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(cheapest_);
+    figures->addLayout(beside);
     return figures;
 }
 
@@ -321,6 +331,12 @@ void PlanWindow::Recalculate()
         for (QPushButton* button : planButtons_[plan])
             button->setEnabled(outcomes_[plan].has_value());
     }
+    QList<PlanTotal> totals;
+    for (int plan = 0; plan < 3; ++plan)
+        if (outcomes_[plan])
+            totals << PlanTotal{QStringLiteral("プラン") + Names[plan], outcomes_[plan]->allPaid};
+    cheapest_->setText(CheapestPlanSentence(totals));
+    cheapest_->setVisible(!cheapest_->text().isEmpty());
     for (int plan = 0; plan < 3; ++plan) {
         const QStringList texts = outcomes_[plan]
             ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0])

@@ -106,6 +106,7 @@ private:
     std::array<QList<QPushButton*>, 3> copyButtons_;
     PlanChart* chart_;
     QLabel* notice_;
+    QLabel* cheapest_;
     PlanScheduleWindow* scheduleWindow_ = nullptr;
     ToolWindow* methodWindow_ = nullptr;
     bool restored_ = false;

@@ -691,6 +691,31 @@ TEST_F(Plans, ThreeRichPlansFitA1280By720Screen)
     EXPECT_GE(chart.width(), 400);
 }
 
+// Above the figures, which plan costs least and by how much, in words; with
+// one plan left there is nothing to compare.
+TEST_F(Plans, TheCheapestPlanIsSaidInWords)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    const auto* cheapest = window.findChild<QLabel*>(u"cheapest"_s);
+    ASSERT_TRUE(cheapest);
+    EXPECT_FALSE(cheapest->isVisibleTo(&window));
+    window.CopyA(1);
+    PlanSet plans = window.Plans();
+    plans[1]->rate = u"2.75"_s;
+    window.SetPlans(plans);
+    ASSERT_TRUE(window.outcome(0) && window.outcome(1));
+    const qint64 more = window.outcome(1)->allPaid - window.outcome(0)->allPaid;
+    ASSERT_GT(more, 10'000);
+    // 1.75 % against 2.75 % on 13,700,000円 over 35 years: some 270万円.
+    EXPECT_EQ(cheapest->text(),
+              u"総支払額がいちばん少ないのはプランAで、プランBより%1万%2円少なくなります。"_s.arg(more / 10'000)
+                  .arg(QLocale(QLocale::Japanese).toString(more % 10'000)));
+    EXPECT_TRUE(cheapest->isVisibleTo(&window));
+    window.Empty(1);
+    EXPECT_FALSE(cheapest->isVisibleTo(&window));
+}
+
 // A row that no plan uses shows no label either, and takes no room; it
 // comes back with the first plan that uses it.
 TEST_F(Plans, ARowNoPlanUsesTakesNoRoom)
