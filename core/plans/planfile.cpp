@@ -119,11 +119,16 @@ std::variant<PlanSet, QString> ReadPlanFile(const QByteArray& bytes)
     const QString damaged = QStringLiteral("このファイルは壊れているため、読めませんでした。");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    // What is not JSON at all and never names the kind (a CSV, a PDF) was
+    // never a plan file; a plan file cut short still names it.
+    const QString foreign = QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。");
+    if (error.error != QJsonParseError::NoError && !bytes.trimmed().isEmpty() && !bytes.contains(kKind.toUtf8()))
+        return foreign;
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return damaged;
     const QJsonObject file = document.object();
     if (file.value(QStringLiteral("kind")).toString() != kKind)
-        return QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。");
+        return foreign;
     const QJsonValue version = file.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != double(version.toInt()))
         return damaged;

@@ -192,6 +192,12 @@ TEST(PlanFile, ADamagedLaterOrForeignFileGetsOneSentence)
          QStringLiteral("このファイルの未払利息の返し方は、この版のヌモリカでは読めません。")},
         {QByteArray(good).replace("numorika-plans", "something-else"),
          QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。")},
+        // A schedule's CSV or a PDF offered to 開く…: another kind of file,
+        // not a damaged plan file.
+        {QByteArray("\x89\x5b\x90\x94,\x95\xd4\x8d\xcf\x93\xfa\r\n1,2025/1/27\r\n"),
+         QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。")},
+        {QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"),
+         QStringLiteral("このファイルは、ヌモリカの返済プランのファイルではありません。")},
         {QByteArray(good).replace("\"loan\": \"3,500万円\"", "\"loan\": 35000000"), damaged},
         {QByteArray(good).replace("\"repayments\": [", "\"repayments\": [7, "), damaged},
         {QByteArray(R"({"kind": "numorika-plans", "version": 1, "plans": [null, null, null, null]})"), damaged},
