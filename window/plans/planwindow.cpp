@@ -306,6 +306,8 @@ void PlanWindow::Empty(int plan)
 // shows its sentences and no figure.
 void PlanWindow::Recalculate()
 {
+    // What the notice said was of the plans as they were.
+    SetNotice(*notice_, QString());
     QList<ChartedPlan> charted;
     const bool dark = IsDark(palette());
     for (int plan = 0; plan < 3; ++plan) {

@@ -304,6 +304,10 @@ TEST_F(Plans, ThePlansComeBackSavedAndOpenedAndADamagedFileChangesNothing)
     QTest::mouseClick(again.findChild<QPushButton*>(u"open"_s), Qt::LeftButton);
     EXPECT_EQ(Notice(), u"このファイルは壊れているため、読めませんでした。"_s);
     EXPECT_EQ(again.Plans(), before);
+    // Once the plans change, what was said of them goes.
+    Type(Field(0, "rate"), u"1.5"_s);
+    EXPECT_TRUE(Notice().isEmpty());
+    EXPECT_FALSE(again.findChild<QLabel*>(u"notice"_s)->isVisibleTo(&again));
 }
 
 TEST_F(Plans, TheRulesAreShownAsTheProgramCarriesThem)
