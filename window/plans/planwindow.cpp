@@ -70,6 +70,9 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
       askers_(std::move(askers))
 {
     SetHelpHeading(HelpSection::Plans);
+    sessionTimer_.setSingleShot(true);
+    sessionTimer_.setInterval(500);
+    connect(&sessionTimer_, &QTimer::timeout, this, &PlanWindow::SaveSession);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Fields(), 1);
     layout->addLayout(Figures());
@@ -353,8 +356,28 @@ void PlanWindow::Recalculate()
         }
     }
     chart_->SetPlans(charted);
+    // The session is written once typing pauses, not at every key.
+    sessionTimer_.start();
+}
+
+void PlanWindow::SaveSession()
+{
+    sessionTimer_.stop();
     if (memory_.save)
         memory_.save(PlanFileBytes(Plans()));
+}
+
+PlanWindow::~PlanWindow()
+{
+    if (sessionTimer_.isActive())
+        SaveSession();
+}
+
+void PlanWindow::hideEvent(QHideEvent* event)
+{
+    if (sessionTimer_.isActive())
+        SaveSession();
+    ToolWindow::hideEvent(event);
 }
 
 QString PlanWindow::ResultText(int plan, int row) const

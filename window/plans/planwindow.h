@@ -8,6 +8,7 @@
 #include "toolwindow.h"
 
 #include <QByteArray>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -47,6 +48,7 @@ public:
     PlanWindow(PlanMemory memory, Askers askers, QWidget* owner = nullptr);
     // The system's dialogs and the program's settings.
     explicit PlanWindow(QWidget* owner = nullptr);
+    ~PlanWindow() override;
 
     // Plan A from the form where no plans came back from the last session.
     void StartFrom(const PlanTexts& a);
@@ -72,7 +74,11 @@ public:
     void SavePdf();
     void ShowMethod();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void SaveSession();
     QPushButton* PlanButton(int plan, const QString& text, const QString& name, const QString& accessibleName,
                             void (PlanWindow::*action)(int));
     void AddHeader(QGridLayout& grid, int plan);
@@ -107,6 +113,7 @@ private:
     PlanChart* chart_;
     QLabel* notice_;
     QLabel* cheapest_;
+    QTimer sessionTimer_;
     PlanScheduleWindow* scheduleWindow_ = nullptr;
     ToolWindow* methodWindow_ = nullptr;
     bool restored_ = false;

@@ -310,6 +310,30 @@ TEST_F(Plans, ThePlansComeBackSavedAndOpenedAndADamagedFileChangesNothing)
     EXPECT_FALSE(again.findChild<QLabel*>(u"notice"_s)->isVisibleTo(&again));
 }
 
+// The session is written when typing pauses, or when the window goes, not
+// at every key.
+TEST_F(Plans, TheSessionIsWrittenWhenTypingPauses)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !memory.isEmpty(); }));
+    memory.clear();
+    Type(Field(0, "rate"), u"2.125"_s);
+    EXPECT_TRUE(memory.isEmpty()) << "written at a key";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !memory.isEmpty(); }));
+    const auto paused = ReadPlanFile(memory);
+    ASSERT_TRUE(std::holds_alternative<PlanSet>(paused));
+    EXPECT_EQ(std::get<PlanSet>(paused)[0]->rate, u"2.125"_s);
+    // Closed before the pause: written all the same.
+    memory.clear();
+    Type(Field(0, "rate"), u"2.5"_s);
+    window.close();
+    const auto closed = ReadPlanFile(memory);
+    ASSERT_TRUE(std::holds_alternative<PlanSet>(closed));
+    EXPECT_EQ(std::get<PlanSet>(closed)[0]->rate, u"2.5"_s);
+}
+
 TEST_F(Plans, TheRulesAreShownAsTheProgramCarriesThem)
 {
     PlanWindow& window = Open();
