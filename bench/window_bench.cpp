@@ -3,6 +3,7 @@
 #include "completedschedule.h"
 #include "form1.h"
 #include "loan.h"
+#include "planwindow.h"
 #include "schedulecommand.h"
 #include "schedulepdf.h"
 
@@ -11,12 +12,17 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -116,6 +122,124 @@ void BM_SavePdf1000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SavePdf1000)->Unit(benchmark::kMillisecond);
+
+// Runs the event loop until the watched widget has painted since `start`.
+void WaitForPaint(const PaintClock& clock, qint64 start)
+{
+    for (int round = 0; round < 1000 && clock.lastPaintEnd < start; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Each keystroke's time, for the 95th percentile beside the mean.
+class KeyTimes {
+public:
+    void Add(benchmark::State& state, qint64 nanoseconds)
+    {
+        state.SetIterationTime(double(nanoseconds) / 1e9);
+        times_.push_back(nanoseconds);
+    }
+    void Report(benchmark::State& state)
+    {
+        if (times_.empty())
+            return;
+        std::sort(times_.begin(), times_.end());
+        state.counters["p95_ms"] = double(times_[times_.size() * 95 / 100]) / 1e6;
+    }
+
+private:
+    std::vector<qint64> times_;
+};
+
+// Three plans of 600 payments, each with a 返済額軽減型 repayment every year:
+// the comparison at its heaviest.
+PlanSet HeavyPlans()
+{
+    PlanTexts plan;
+    plan.loan = u"50000000"_s;
+    plan.years = u"50"_s;
+    plan.rate = u"1.5"_s;
+    plan.firstPayment = u"2025/1/27"_s;
+    RepaymentTexts yearly;
+    yearly.timing = u"every"_s;
+    yearly.everyYears = yearly.fromYear = u"1"_s;
+    yearly.toYear = u"49"_s;
+    yearly.amount = u"100000"_s;
+    yearly.effect = u"lower"_s;
+    plan.repayments = {yearly};
+    return {plan, plan, plan};
+}
+
+// A keystroke in plan A's 金利 as the user sees it: from the key to the end
+// of the last paint of plan A's first figure.
+void BM_PlanKeystrokeToPaint(benchmark::State& state)
+{
+    PlanWindow window(PlanMemory{[] { return QByteArray(); }, [](const QByteArray&) {}}, PlanWindow::Askers{});
+    window.SetPlans(HeavyPlans());
+    if (!Shown(window))
+        state.SkipWithError("the window was not shown");
+    QLineEdit* rate = window.findChildren<QLineEdit*>(u"rate"_s).front();
+    rate->setFocus();
+    rate->end(false);
+    QElapsedTimer timer;
+    timer.start();
+    PaintClock clock(window.findChild<QLabel*>(u"resultA0"_s), timer);
+    KeyTimes times;
+    bool typed = false;
+    for (auto _ : state) {
+        const qint64 start = timer.nsecsElapsed();
+        QTest::keyClick(rate, typed ? Qt::Key_Backspace : Qt::Key_2);
+        typed = !typed;
+        WaitForPaint(clock, start);
+        times.Add(state, clock.lastPaintEnd - start);
+        Idle(state.range(0));
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_PlanKeystrokeToPaint)->Arg(0)->Arg(150)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The toolkit's floor for the same: a bare field in a window of the
+// comparison's size whose key rewrites as many labels, at the same places.
+void BM_BareFieldKeystrokeToPaint(benchmark::State& state)
+{
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* field = new QLineEdit(u"1.5"_s);
+    grid->addWidget(field, 0, 0);
+    QList<QLabel*> labels;
+    for (int row = 0; row < 12; ++row)
+        for (int plan = 0; plan < 3; ++plan) {
+            labels << new QLabel(u"43,007円"_s);
+            grid->addWidget(labels.back(), row + 1, plan + 1);
+        }
+    QObject::connect(field, &QLineEdit::textChanged, &window, [&labels](const QString& text) {
+        for (QLabel* label : labels)
+            label->setText(text + u"円"_s);
+    });
+    window.resize(1260, 640);
+    if (!Shown(window))
+        state.SkipWithError("the window was not shown");
+    field->setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    PaintClock clock(labels.front(), timer);
+    KeyTimes times;
+    bool typed = false;
+    for (auto _ : state) {
+        const qint64 start = timer.nsecsElapsed();
+        QTest::keyClick(field, typed ? Qt::Key_Backspace : Qt::Key_2);
+        typed = !typed;
+        WaitForPaint(clock, start);
+        times.Add(state, clock.lastPaintEnd - start);
+        Idle(state.range(0));
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_BareFieldKeystrokeToPaint)
+    ->Arg(0)
+    ->Arg(150)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

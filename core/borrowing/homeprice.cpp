@@ -61,6 +61,6 @@ std::variant<HomeNeed, QStringList> FindHomeNeed(const HomeTexts& texts)
 QString AgainstLimit(qint64 need, qint64 limit)
 {
     if (need > limit)
-        return QStringLiteral("あと %1 万円 足りません").arg(Grouped(double((need - limit) / OneManYen)));
-    return QStringLiteral("%1 万円 の余裕があります").arg(Grouped(double((limit - need) / OneManYen)));
+        return QStringLiteral("あと%1万円足りません").arg(Grouped(double((need - limit) / OneManYen)));
+    return QStringLiteral("%1万円の余裕があります").arg(Grouped(double((limit - need) / OneManYen)));
 }

@@ -36,6 +36,6 @@ int DefaultCostsPercent(const QString& kind);
 // What the home needs, or a sentence for each wrong field, naming it.
 std::variant<HomeNeed, QStringList> FindHomeNeed(const HomeTexts& texts);
 
-// The loan needed against a limit, both whole 万円 in yen: "あと N 万円
-// 足りません" or "N 万円 の余裕があります".
+// The loan needed against a limit, both whole 万円 in yen: "あとN万円
+// 足りません" or "N万円の余裕があります".
 QString AgainstLimit(qint64 need, qint64 limit);

@@ -44,7 +44,7 @@ HomePage::HomePage(QWidget* parent) : QWidget(parent)
     againstBudget_ =
         ResultField(QStringLiteral("againstBudget"), QStringLiteral("毎月の返済額からの借入可能額と比べて"));
     for (QLineEdit* against : {againstIncome_, againstBudget_})
-        against->setMinimumWidth(320); // "9,999,999万円：あと 9,999,999 万円 足りません"
+        against->setMinimumWidth(320); // "9,999,999万円：あと9,999,999万円足りません"
     AddRow(*resultForm, QStringLiteral("諸費用"), costsResult_);
     AddRow(*resultForm, QStringLiteral("必要な借入額"), needed_);
     AddRow(*resultForm, QStringLiteral("融資率（借入額÷物件価格）"), loanToValue_);

@@ -147,7 +147,7 @@ void IncomePage::Recalculate()
     partnerIncome_->setEnabled(ValueOf(SharingOptions(), texts.sharing) != IncomeSharing::None);
     const std::optional<int> age = ReadAge(texts.age);
     years_->setPlaceholderText(age ? QString::number(DefaultTermYears(*age)) : QString());
-    paidLabel_->setText(QStringLiteral("年利 %1％（フォーム）での毎月の返済額").arg(paidRate_.trimmed()));
+    paidLabel_->setText(QStringLiteral("年利 %1％（メインウィンドウ）での毎月の返済額").arg(paidRate_.trimmed()));
     paid_->setAccessibleName(paidLabel_->text());
 
     const std::variant<IncomeLimit, QStringList> found = FindIncomeLimit(texts);
@@ -189,7 +189,7 @@ void IncomePage::ShowPaid(const IncomeLimit& limit)
 {
     const std::optional<double> paid = PaidInstalment(paidRate_, limit.loan, limit.termMonths);
     if (!paid) {
-        paid_->setText(QStringLiteral("フォームの年利を読めません"));
+        paid_->setText(QStringLiteral("メインウィンドウの年利を読めません"));
         paidBurden_->clear();
         return;
     }

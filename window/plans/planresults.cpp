@@ -50,7 +50,7 @@ QStringList ResultLabels()
     return {QStringLiteral("初回の毎月返済額"),
             QStringLiteral("ボーナス時加算額"),
             QStringLiteral("最大の毎月返済額"),
-            QStringLiteral("　その初回"),
+            QStringLiteral("　最大になる最初の回"),
             QStringLiteral("総返済額"),
             QStringLiteral("利息総額"),
             QStringLiteral("諸費用"),

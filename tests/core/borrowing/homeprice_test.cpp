@@ -92,10 +92,10 @@ TEST(HomePrice, WrongFieldsAreNamed)
 TEST(HomePrice, SaysHowFarALimitReaches)
 {
     const std::tuple<qint64, qint64, QString> cases[] = {
-        {32'450'000, 35'570'000, u"312 万円 の余裕があります"_s},
-        {37'000'000, 35'570'000, u"あと 143 万円 足りません"_s},
-        {35'570'000, 35'570'000, u"0 万円 の余裕があります"_s},
-        {1'000'000'000'000, 0, u"あと 100,000,000 万円 足りません"_s},
+        {32'450'000, 35'570'000, u"312万円の余裕があります"_s},
+        {37'000'000, 35'570'000, u"あと143万円足りません"_s},
+        {35'570'000, 35'570'000, u"0万円の余裕があります"_s},
+        {1'000'000'000'000, 0, u"あと100,000,000万円足りません"_s},
     };
     for (const auto& [need, limit, said] : cases)
         EXPECT_EQ(AgainstLimit(need, limit), said);

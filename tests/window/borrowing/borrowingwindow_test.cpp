@@ -169,8 +169,8 @@ TEST_F(Borrowing, FromThePriceStandsAgainstTheOtherWays)
     EXPECT_EQ(Text("costsResult"), u"2,450,000円（物件価格の7%）"_s);
     EXPECT_EQ(Text("needed"), u"3,245万円（32,450,000円）"_s);
     EXPECT_EQ(Text("loanToValue"), u"92.8%"_s);
-    EXPECT_EQ(Text("againstIncome"), u"3,557万円：312 万円 の余裕があります"_s);
-    EXPECT_EQ(Text("againstBudget"), u"1,370万円：あと 1,875 万円 足りません"_s);
+    EXPECT_EQ(Text("againstIncome"), u"3,557万円：312万円の余裕があります"_s);
+    EXPECT_EQ(Text("againstBudget"), u"1,370万円：あと1,875万円足りません"_s);
 
     Choose("kind", u"new"_s);
     EXPECT_EQ(Text("costsResult"), u"1,400,000円（物件価格の4%）"_s);
