@@ -183,7 +183,7 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
         QPushButton* copy = PlanButton(plan, QStringLiteral("A をコピー"), QStringLiteral("copyA"),
                                        QStringLiteral("プラン%1に A をコピー"), &PlanWindow::CopyA);
         QPushButton* empty = PlanButton(plan, QStringLiteral("空にする"), QStringLiteral("empty"),
-                                        QStringLiteral("プラン%1を空にする"), &PlanWindow::Empty);
+                                        QStringLiteral("プラン%1を空にする"), &PlanWindow::EmptyOrRestore);
         header->addWidget(copy);
         header->addWidget(empty);
         copyButtons_[plan] = {copy, empty};
@@ -271,6 +271,7 @@ PlanSet PlanWindow::Plans() const
 void PlanWindow::SetPlans(const PlanSet& plans)
 {
     for (int plan = 0; plan < 3; ++plan) {
+        emptied_[plan].reset();
         // Plan A is always there.
         shown_[plan] = plan == 0 || plans[plan].has_value();
         inputs_[plan]->SetTexts(plans[plan].value_or(PlanTexts{}));
@@ -284,12 +285,20 @@ void PlanWindow::ShowEmpty(int plan)
     inputs_[plan]->SetShown(shown_[plan]);
     for (QPushButton* button : planButtons_[plan])
         button->setVisible(shown_[plan]);
-    if (plan > 0)
-        copyButtons_[plan][1]->setEnabled(shown_[plan]);
+    if (plan == 0)
+        return;
+    // An emptied plan can be had back until another comes in its place.
+    QPushButton* empty = copyButtons_[plan][1];
+    const bool restorable = !shown_[plan] && emptied_[plan];
+    empty->setText(restorable ? QStringLiteral("元に戻す") : QStringLiteral("空にする"));
+    empty->setAccessibleName(
+        (restorable ? QStringLiteral("プラン%1を元に戻す") : QStringLiteral("プラン%1を空にする")).arg(Names[plan]));
+    empty->setEnabled(shown_[plan] || restorable);
 }
 
 void PlanWindow::CopyA(int plan)
 {
+    emptied_[plan].reset();
     shown_[plan] = true;
     inputs_[plan]->SetTexts(inputs_[0]->Texts());
     ShowEmpty(plan);
@@ -298,11 +307,28 @@ void PlanWindow::CopyA(int plan)
 
 void PlanWindow::Empty(int plan)
 {
+    if (shown_[plan])
+        emptied_[plan] = inputs_[plan]->Texts();
     shown_[plan] = false;
     inputs_[plan]->SetTexts(PlanTexts{});
     ShowEmpty(plan);
     Recalculate();
-    copyButtons_[plan][0]->setFocus();
+    if (emptied_[plan])
+        SetNotice(*notice_, QStringLiteral("プラン%1を空にしました。「元に戻す」で戻せます。").arg(Names[plan]));
+    copyButtons_[plan][1]->setFocus();
+}
+
+void PlanWindow::EmptyOrRestore(int plan)
+{
+    if (shown_[plan] || !emptied_[plan]) {
+        Empty(plan);
+        return;
+    }
+    shown_[plan] = true;
+    inputs_[plan]->SetTexts(*emptied_[plan]);
+    emptied_[plan].reset();
+    ShowEmpty(plan);
+    Recalculate();
 }
 
 // Every plan again, from what its fields hold: a plan with a wrong field

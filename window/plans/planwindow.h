@@ -66,6 +66,8 @@ public:
 
     void CopyA(int plan);
     void Empty(int plan);
+    // 空にする, or 元に戻す on a plan just emptied.
+    void EmptyOrRestore(int plan);
     void ShowSchedule(int plan);
     void SaveCsv(int plan);
     void OpenPlans();
@@ -114,6 +116,8 @@ private:
     QLabel* notice_;
     QLabel* cheapest_;
     QTimer sessionTimer_;
+    // What each plan held before 空にする, until another plan comes.
+    std::array<std::optional<PlanTexts>, 3> emptied_;
     PlanScheduleWindow* scheduleWindow_ = nullptr;
     ToolWindow* methodWindow_ = nullptr;
     bool restored_ = false;

@@ -206,6 +206,39 @@ TEST_F(Plans, CopyingAComparesAndEmptyingForgets)
     EXPECT_EQ(window.ResultText(1, FirstMonthly), QString());
 }
 
+// 空にする can be undone: the same button brings the plan back as it was,
+// until another plan comes in its place.
+TEST_F(Plans, EmptyingCanBeUndone)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    window.CopyA(1);
+    Type(Field(1, "rate"), u"2.5"_s);
+    const PlanTexts typed = *window.Plans()[1];
+    auto* empty = window.findChild<QPushButton*>(u"emptyB"_s);
+    QTest::mouseClick(empty, Qt::LeftButton);
+    EXPECT_FALSE(window.Plans()[1]);
+    EXPECT_EQ(Notice(), u"プランBを空にしました。「元に戻す」で戻せます。"_s);
+    EXPECT_EQ(empty->text(), u"元に戻す"_s);
+    EXPECT_EQ(empty->accessibleName(), u"プランBを元に戻す"_s);
+    EXPECT_TRUE(empty->isEnabled());
+    QTest::mouseClick(empty, Qt::LeftButton);
+    ASSERT_TRUE(window.Plans()[1]);
+    EXPECT_EQ(*window.Plans()[1], typed);
+    ASSERT_TRUE(window.outcome(1));
+    EXPECT_EQ(empty->text(), u"空にする"_s);
+    // Emptied, then another plan copied in: nothing to go back to.
+    QTest::mouseClick(empty, Qt::LeftButton);
+    window.CopyA(1);
+    window.Empty(1);
+    QTest::mouseClick(empty, Qt::LeftButton);
+    EXPECT_EQ(*window.Plans()[1], *window.Plans()[0]);
+    window.Empty(1);
+    window.SetPlans(window.Plans());
+    EXPECT_EQ(empty->text(), u"空にする"_s);
+    EXPECT_FALSE(empty->isEnabled());
+}
+
 TEST_F(Plans, TheFiveYearRuleCanBeTurnedOff)
 {
     PlanWindow& window = Open();
