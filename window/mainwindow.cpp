@@ -186,10 +186,10 @@ FormLoanTexts MainWindow::FormLoan() const
 void MainWindow::BorrowingAsPlanA(const ChosenLoan& loan)
 {
     ShowPlans();
-    const PlanTexts a = plans_->Plans()[0].value_or(PlanTexts{});
-    plans_->SetPlanA(WithFoundLoan(a, {loan.loan, loan.bonusPortion, loan.rate, loan.years, loan.months}, FormLoan()));
-    borrowing_->SayDone(
-        QStringLiteral("%1 %2 を、返済プラン比較のプラン A に入れました。").arg(loan.what, Yen(double(loan.loan))));
+    const PlanTexts a = WithFoundLoan(plans_->Plans()[0].value_or(PlanTexts{}),
+                                      {loan.loan, loan.bonusPortion, loan.rate, loan.years, loan.months}, FormLoan());
+    plans_->SetPlanA(a);
+    borrowing_->SayDone(FoundLoanSentence(loan.what, a));
 }
 
 // The first time, plan A is the form's loan as typed, unless the plans of

@@ -1,5 +1,7 @@
 #include "planstart.h"
 
+#include "yen.h"
+
 #include "dates.h"
 
 namespace {
@@ -30,11 +32,22 @@ PlanTexts PlanOfForm(const FormLoanTexts& form)
 
 PlanTexts WithFoundLoan(PlanTexts plan, const FoundLoan& found, const FormLoanTexts& form)
 {
-    plan.loan = QString::number(found.loan);
-    plan.bonusPart = QString::number(found.bonusPart);
+    // Grouped as a reader checks an amount: 41,800,000.
+    plan.loan = Grouped(double(found.loan));
+    plan.bonusPart = Grouped(double(found.bonusPart));
     plan.rate = found.rate.isEmpty() ? form.rate : found.rate;
     // A term is found whole, years and months together.
     plan.years = found.years.isEmpty() ? form.years : found.years;
     plan.months = found.years.isEmpty() ? form.months : found.months;
     return plan;
+}
+
+QString FoundLoanSentence(const QString& what, const PlanTexts& a)
+{
+    const QString term = a.months.trimmed() == QStringLiteral("0")
+        ? a.years + QStringLiteral("年")
+        : a.years + QStringLiteral("年") + a.months + QStringLiteral("ヶ月");
+    return QStringLiteral("%1 %2円 を、返済プラン比較のプラン A に入れました。うちボーナス返済分 %3円、"
+                          "金利 %4％、返済期間 %5 も、この値にしました。")
+        .arg(what, a.loan, a.bonusPart, a.rate.trimmed(), term);
 }

@@ -34,3 +34,7 @@ struct FoundLoan {
 // `plan` with the found loan's amounts, and its rate and term where it
 // names them, else the form's.
 PlanTexts WithFoundLoan(PlanTexts plan, const FoundLoan& found, const FormLoanTexts& form);
+
+// What putting a found loan into plan A did, every field it changed: its
+// amounts, and the rate and term it now has (`a`, as WithFoundLoan gave it).
+QString FoundLoanSentence(const QString& what, const PlanTexts& a);

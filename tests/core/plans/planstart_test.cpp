@@ -38,7 +38,7 @@ TEST(PlanStart, AFoundLoanTakesItsAmountsAndItsTermOrTheForms)
     PlanTexts a = PlanOfForm(Form(u"25"_s));
     a.rateType = u"variable"_s;
     const PlanTexts found = WithFoundLoan(a, {35'570'000, 0, u"4"_s, u"35"_s, u"0"_s}, Form(u"25"_s));
-    EXPECT_EQ(found.loan, u"35570000"_s);
+    EXPECT_EQ(found.loan, u"35,570,000"_s);
     EXPECT_EQ(found.bonusPart, u"0"_s);
     EXPECT_EQ(found.rate, u"4"_s);
     EXPECT_EQ(found.years, u"35"_s);
@@ -50,7 +50,13 @@ TEST(PlanStart, AFoundLoanTakesItsAmountsAndItsTermOrTheForms)
     EXPECT_EQ(asForm.rate, u"1.75"_s);
     EXPECT_EQ(asForm.years, u"25"_s);
     EXPECT_EQ(asForm.months, u"6"_s);
-    EXPECT_EQ(asForm.bonusPart, u"1000000"_s);
+    EXPECT_EQ(asForm.bonusPart, u"1,000,000"_s);
+    EXPECT_EQ(FoundLoanSentence(u"借入可能額"_s, found),
+              u"借入可能額 35,570,000円 を、返済プラン比較のプラン A に入れました。うちボーナス返済分 0円、金利 4％、"
+              u"返済期間 35年 も、この値にしました。"_s);
+    EXPECT_EQ(FoundLoanSentence(u"必要な借入額"_s, asForm),
+              u"必要な借入額 20,000,000円 を、返済プラン比較のプラン A に入れました。うちボーナス返済分 1,000,000円、"
+              u"金利 1.75％、返済期間 25年6ヶ月 も、この値にしました。"_s);
 }
 
 } // namespace

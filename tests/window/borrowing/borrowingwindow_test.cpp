@@ -215,12 +215,15 @@ TEST_F(Borrowing, TheLoanBecomesPlanA)
     ASSERT_TRUE(plans);
     EXPECT_TRUE(plans->isVisible());
     const PlanTexts a = *plans->Plans()[0];
-    EXPECT_EQ(a.loan, u"35570000"_s);
+    EXPECT_EQ(a.loan, u"35,570,000"_s);
     EXPECT_EQ(a.bonusPart, u"0"_s);
     EXPECT_EQ(a.rate, u"1.75"_s);
     EXPECT_EQ(a.years, u"35"_s);
     EXPECT_EQ(a.months, u"0"_s);
-    EXPECT_EQ(In<QLabel>("done")->text(), u"借入可能額 35,570,000円 を、返済プラン比較のプラン A に入れました。"_s);
+    EXPECT_EQ(
+        In<QLabel>("done")->text(),
+        u"借入可能額 35,570,000円 を、返済プラン比較のプラン A に入れました。うちボーナス返済分 0円、金利 1.75％、"
+        u"返済期間 35年 も、この値にしました。"_s);
     EXPECT_TRUE(plans->outcome(0).has_value()) << plans->ErrorText(0).toStdString();
 }
 
