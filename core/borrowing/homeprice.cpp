@@ -30,7 +30,9 @@ std::variant<HomeNeed, QStringList> FindHomeNeed(const HomeTexts& texts)
     if (!Offers(HomeKindOptions(), texts.kind))
         errors << QStringLiteral("物件の種類は、中古・新築から選んでください。");
     const std::optional<qint64> price = ParseYen(texts.price);
-    if (!price || *price < 1)
+    if (texts.price.trimmed().isEmpty())
+        errors << QStringLiteral("物件価格を入れると計算します。");
+    else if (!price || *price < 1)
         errors << AmountError(QStringLiteral("物件価格"), 1);
     const std::optional<qint64> down = ParseYen(texts.downPayment);
     if (!down)

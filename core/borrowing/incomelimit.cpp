@@ -43,7 +43,12 @@ ReadIncome Read(const IncomeTexts& texts)
         else
             into = *yen;
     };
-    amount(texts.income, QStringLiteral("年収"), 1, read.income);
+    // What is still empty is not wrong: the user has not reached it yet.
+    QStringList needed;
+    if (texts.income.trimmed().isEmpty())
+        needed << QStringLiteral("年収");
+    else
+        amount(texts.income, QStringLiteral("年収"), 1, read.income);
     if (CountedIncome(0, texts.sharing, 0) < 0)
         read.errors << QStringLiteral("収入合算は、全額・半分・合算しないから選んでください。");
     else if (ValueOf(SharingOptions(), texts.sharing) != IncomeSharing::None)
@@ -59,9 +64,15 @@ ReadIncome Read(const IncomeTexts& texts)
         read.errors << PercentError(QStringLiteral("審査金利"));
     read.screeningRate = screening.value_or(0);
 
+    if (texts.age.trimmed().isEmpty())
+        needed << QStringLiteral("年齢");
+    if (!needed.isEmpty())
+        read.errors.prepend(needed.join(u'と') + QStringLiteral("を入れると計算します。"));
     const std::optional<int> age = ReadAge(texts.age);
     if (!age) {
-        read.errors << QStringLiteral("年齢は、%1歳から%2歳までで入れてください。").arg(YoungestAge).arg(OldestEnd - 1);
+        if (!texts.age.trimmed().isEmpty())
+            read.errors
+                << QStringLiteral("年齢は、%1歳から%2歳までで入れてください。").arg(YoungestAge).arg(OldestEnd - 1);
         return read;
     }
     read.age = *age;

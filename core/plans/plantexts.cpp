@@ -11,26 +11,49 @@
 
 namespace {
 
+// Whether a field's being empty only means the user has not typed it yet.
+enum class Need { Typed, Required };
+
 // Reads the texts into a plan, field by field, collecting a sentence for
 // each one that does not read.
 class Reader {
 public:
     explicit Reader(QStringList& errors) : errors_(errors) {}
 
-    qint64 Yen(const QString& text, const QString& field)
+    // A field the plan needs that is still empty is not wrong: the user
+    // has not reached it yet, and is told what is needed instead.
+    bool Empty(const QString& text, const QString& field, Need need)
+    {
+        if (need == Need::Required && text.trimmed().isEmpty()) {
+            needed_ << field;
+            return true;
+        }
+        return false;
+    }
+
+    qint64 Yen(const QString& text, const QString& field, Need need = Need::Typed)
     {
         if (const std::optional<qint64> yen = ParseYen(text))
             return *yen;
-        errors_ << field + QStringLiteral("は、「3500万」や「35,000,000」のように円で入れてください。");
+        if (!Empty(text, field, need))
+            errors_ << field + QStringLiteral("は、「3500万」や「35,000,000」のように円で入れてください。");
         return 0;
     }
 
-    int Percent(const QString& text, const QString& field)
+    int Percent(const QString& text, const QString& field, Need need = Need::Typed)
     {
         if (const std::optional<int> rate = ParsePercent(text))
             return *rate;
-        errors_ << field + QStringLiteral("は、「1.475」のように％で、小数第3位までで入れてください。");
+        if (!Empty(text, field, need))
+            errors_ << field + QStringLiteral("は、「1.475」のように％で、小数第3位までで入れてください。");
         return 0;
+    }
+
+    // 「上げ幅と上限を入れると計算します。」 first, where fields are needed.
+    void SayNeeded()
+    {
+        if (!needed_.isEmpty())
+            errors_.prepend(needed_.join(u'と') + QStringLiteral("を入れると計算します。"));
     }
 
     // A whole number from `least` to `largest`; `wrong`, where given, says
@@ -70,6 +93,8 @@ public:
 
     QList<RateFrom> Table(const QString& text, const QString& field)
     {
+        if (Empty(text, field, Need::Required))
+            return {};
         static const QRegularExpression entry(QStringLiteral("(\\d+)年目(?:から)?[:：]?(\\d*\\.?\\d*)%?"));
         static const QRegularExpression space(QStringLiteral("\\s"));
         const QString plain = text.normalized(QString::NormalizationForm_KC).remove(space);
@@ -94,6 +119,7 @@ public:
 
 private:
     QStringList& errors_;
+    QStringList needed_;
 };
 
 // `payments`: the plan's, where its term reads, so that a sentence can say
@@ -101,7 +127,7 @@ private:
 PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name, int payments, Reader& read)
 {
     PlannedRepayment r;
-    r.amount = read.Yen(texts.amount, name + QStringLiteral("の金額"));
+    r.amount = read.Yen(texts.amount, name + QStringLiteral("の金額"), Need::Required);
     r.effect = ValueOf(EffectOptions(), texts.effect);
     r.timing = ValueOf(TimingOptions(), texts.timing);
     if (r.timing == RepaymentTiming::Recurring) {
@@ -128,12 +154,13 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
 {
     PlanRates& rates = plan.rates;
     rates.type = ValueOf(RateTypeOptions(), texts.rateType);
-    rates.first = read.Percent(
-        texts.rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"));
+    rates.first = read.Percent(texts.rate,
+                               rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"),
+                               Need::Required);
     if (rates.type == RateType::FixedPeriod) {
         rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), 1, kLongestTermYears,
                                       QStringLiteral("固定期間は、1年から50年までで入れてください。"));
-        rates.after = read.Percent(texts.afterRate, QStringLiteral("固定期間後の金利"));
+        rates.after = read.Percent(texts.afterRate, QStringLiteral("固定期間後の金利"), Need::Required);
     }
     if (rates.type != RateType::Variable)
         return;
@@ -146,8 +173,8 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
                        QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。"));
         rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), 1, kLongestTermYears,
                                           QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。"));
-        rates.stepRise = read.Percent(texts.stepRise, QStringLiteral("金利の上げ幅"));
-        rates.stepCap = read.Percent(texts.stepCap, QStringLiteral("金利の上限"));
+        rates.stepRise = read.Percent(texts.stepRise, QStringLiteral("金利の上げ幅"), Need::Required);
+        rates.stepCap = read.Percent(texts.stepCap, QStringLiteral("金利の上限"), Need::Required);
     } else if (rates.scenario == RateScenario::Table) {
         rates.table = read.Table(texts.table, QStringLiteral("金利の表"));
     }
@@ -165,7 +192,7 @@ std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
     QStringList errors;
     Reader read(errors);
     Plan plan;
-    plan.loan = read.Yen(texts.loan, QStringLiteral("借入額"));
+    plan.loan = read.Yen(texts.loan, QStringLiteral("借入額"), Need::Required);
     plan.bonusPart = read.Yen(texts.bonusPart, QStringLiteral("うちボーナス返済分"));
     plan.bonusMonth = texts.bonusMonth.toInt();
     plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), 0, kLongestTermYears);
@@ -183,6 +210,7 @@ std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
         plan.costs.feeYen = read.Yen(texts.fee, QStringLiteral("事務手数料"));
     plan.costs.guarantee = read.Yen(texts.guarantee, QStringLiteral("保証料"));
     plan.costs.other = read.Yen(texts.other, QStringLiteral("その他の費用"));
+    read.SayNeeded();
     if (!errors.isEmpty())
         return errors;
     errors = PlanErrors(plan);

@@ -71,7 +71,7 @@ TEST(HomePrice, WrongFieldsAreNamed)
     const QString costs =
         u"諸費用は、999,999,999,999円までの金額か、物件価格の0%から100%までの割合で入れてください。"_s;
     const std::pair<HomeTexts, QStringList> cases[] = {
-        {{u"used"_s, u""_s, u"0"_s, u""_s}, {price}},
+        {{u"used"_s, u""_s, u"0"_s, u""_s}, {u"物件価格を入れると計算します。"_s}},
         {{u"used"_s, u"0"_s, u"0"_s, u""_s}, {price}},
         {{u"used"_s, u"1兆"_s, u"0"_s, u""_s}, {price}},
         {{u"used"_s, u"3500万"_s, u""_s, u""_s}, {down}},

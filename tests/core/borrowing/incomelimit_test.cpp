@@ -307,7 +307,8 @@ TEST(IncomeLimit, WrongFieldsAreNamed)
         return texts;
     };
     const std::pair<IncomeTexts, QStringList> cases[] = {
-        {with([](IncomeTexts& t) { t.income = u""_s; }), {income}},
+        {with([](IncomeTexts& t) { t.income = u""_s; }), {u"年収を入れると計算します。"_s}},
+        {with([](IncomeTexts& t) { t.income = t.age = u""_s; }), {u"年収と年齢を入れると計算します。"_s}},
         {with([](IncomeTexts& t) { t.income = u"0"_s; }), {income}},
         {with([](IncomeTexts& t) { t.income = u"1兆"_s; }), {income}},
         {with([](IncomeTexts& t) { t.income = u"-540万"_s; }), {income}},
@@ -325,7 +326,7 @@ TEST(IncomeLimit, WrongFieldsAreNamed)
         {with([](IncomeTexts& t) { t.burdenRate = u"35.0001"_s; }), {burden}},
         {with([](IncomeTexts& t) { t.screeningRate = u""_s; }), {screening}},
         {with([](IncomeTexts& t) { t.screeningRate = u"-1"_s; }), {screening}},
-        {with([](IncomeTexts& t) { t.age = u""_s; }), {age}},
+        {with([](IncomeTexts& t) { t.age = u""_s; }), {u"年齢を入れると計算します。"_s}},
         {with([](IncomeTexts& t) { t.age = u"17"_s; }), {age}},
         {with([](IncomeTexts& t) { t.age = u"80"_s; }), {age}},
         {with([](IncomeTexts& t) { t.age = u"40.5"_s; }), {age}},

@@ -160,6 +160,41 @@ TEST(PlanTexts, AnEmptyOrZeroFieldSaysItsOwnLimits)
     }
 }
 
+// A field the plan needs and the user has not reached yet is not wrong: the
+// plan says what it needs to be worked out; a field typed wrong still says
+// how to write it.
+TEST(PlanTexts, AFieldNotYetTypedSaysWhatIsNeeded)
+{
+    const auto steps = [](PlanTexts& t) {
+        t.scenario = QStringLiteral("steps");
+        t.stepRise.clear();
+        t.stepCap.clear();
+    };
+    const std::vector<std::pair<std::function<void(PlanTexts&)>, QStringList>> cases = {
+        {steps, {QStringLiteral("金利の上げ幅と金利の上限を入れると計算します。")}},
+        {[&](PlanTexts& t) {
+             steps(t);
+             t.stepRise = QStringLiteral("x");
+         },
+         {QStringLiteral("金利の上限を入れると計算します。"),
+          QStringLiteral("金利の上げ幅は、「1.475」のように％で、小数第3位までで入れてください。")}},
+        {[](PlanTexts& t) { t.loan = QStringLiteral("  "); }, {QStringLiteral("借入額を入れると計算します。")}},
+        {[](PlanTexts& t) { t.table.clear(); }, {QStringLiteral("金利の表を入れると計算します。")}},
+        {[](PlanTexts& t) {
+             t.rateType = QStringLiteral("period");
+             t.afterRate.clear();
+         },
+         {QStringLiteral("固定期間後の金利を入れると計算します。")}},
+    };
+    for (const auto& [make, sentences] : cases) {
+        PlanTexts texts = Typed();
+        make(texts);
+        const auto read = ReadPlan(texts);
+        ASSERT_TRUE(std::holds_alternative<QStringList>(read)) << sentences.join(u' ').toStdString();
+        EXPECT_EQ(std::get<QStringList>(read), sentences);
+    }
+}
+
 TEST(PlanFile, KeepsThePlansAsTyped)
 {
     PlanSet plans;
