@@ -145,3 +145,8 @@ QStringList TermsTexts(const Plan& plan)
         lines << QStringLiteral("繰上返済 ") + RepaymentText(r);
     return lines;
 }
+
+bool LumpStandsOut(const PlanOutcome& outcome)
+{
+    return outcome.finalLump > 0 && outcome.finalLump > outcome.largestMonthly;
+}

@@ -9,6 +9,11 @@
 QStringList ResultLabels();
 QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a);
 
+// The row of 最終回の一括返済, which stands out where there is one: a last
+// payment above the largest monthly one is a sum to save for.
+constexpr int kLumpRow = 9;
+bool LumpStandsOut(const PlanOutcome& outcome);
+
 // "2059年12月"
 QString YearMonthText(const QDate& date);
 

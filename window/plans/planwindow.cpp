@@ -380,10 +380,24 @@ void PlanWindow::Recalculate()
             const QString name = QStringLiteral("プラン%1 %2").arg(Names[plan], labels[row].trimmed());
             results_[plan][row]->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral("：") + text);
         }
+        MarkLump(*results_[plan][kLumpRow], outcomes_[plan] && LumpStandsOut(*outcomes_[plan]));
     }
     chart_->SetPlans(charted);
     // The session is written once typing pauses, not at every key.
     sessionTimer_.start();
+}
+
+// A large last payment in bold and the warning colour of the window's
+// light or dark palette.
+void PlanWindow::MarkLump(QLabel& figure, bool large)
+{
+    QFont font = figure.font();
+    font.setBold(large);
+    figure.setFont(font);
+    QPalette colours = palette();
+    if (large)
+        colours.setColor(QPalette::WindowText, IsDark(colours) ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20));
+    figure.setPalette(colours);
 }
 
 void PlanWindow::SaveSession()

@@ -81,6 +81,7 @@ protected:
 
 private:
     void SaveSession();
+    void MarkLump(QLabel& figure, bool large);
     QPushButton* PlanButton(int plan, const QString& text, const QString& name, const QString& accessibleName,
                             void (PlanWindow::*action)(int));
     void AddHeader(QGridLayout& grid, int plan);

@@ -777,6 +777,31 @@ TEST_F(Plans, TheCheapestPlanIsSaidInWords)
     EXPECT_FALSE(cheapest->isVisibleTo(&window));
 }
 
+// A large last payment stands out, in bold; a plan without one shows なし
+// in plain type.
+TEST_F(Plans, ALargeLastPaymentStandsOut)
+{
+    PlanWindow& window = Open();
+    PlanTexts spike = Designed();
+    spike.rateType = u"variable"_s;
+    spike.scenario = u"table"_s;
+    spike.table = u"2年目 9"_s;
+    spike.unpaidInterest = u"last"_s;
+    window.SetPlans({Designed(), spike, std::nullopt});
+    ASSERT_TRUE(window.outcome(0) && window.outcome(1));
+    const auto* plain = window.findChild<QLabel*>(u"resultA%1"_s.arg(Lump));
+    const auto* large = window.findChild<QLabel*>(u"resultB%1"_s.arg(Lump));
+    EXPECT_EQ(plain->text(), u"なし"_s);
+    EXPECT_FALSE(plain->font().bold());
+    ASSERT_GT(window.outcome(1)->finalLump, window.outcome(1)->largestMonthly);
+    EXPECT_EQ(large->text(), QLocale(QLocale::Japanese).toString(window.outcome(1)->finalLump) + u"円"_s);
+    EXPECT_TRUE(large->font().bold());
+    EXPECT_NE(large->palette().color(QPalette::WindowText), plain->palette().color(QPalette::WindowText));
+    // Back to a plan without one: plain again.
+    window.SetPlans({Designed(), Designed(), std::nullopt});
+    EXPECT_FALSE(large->font().bold());
+}
+
 // A row that no plan uses shows no label either, and takes no room; it
 // comes back with the first plan that uses it.
 TEST_F(Plans, ARowNoPlanUsesTakesNoRoom)
