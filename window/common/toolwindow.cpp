@@ -72,11 +72,21 @@ void ToolWindow::ShowInFront()
 // it is on the screen; else moved just far enough to be. Without a window
 // manager, Wine puts a window beside its owner's middle, partly off a small
 // screen.
+QRect RoomOnScreen(const QScreen& screen)
+{
+    QRect room = screen.availableGeometry();
+    // A system that reports no panel (Wine, a bare X server) may still have
+    // a taskbar along the bottom: leave it its usual height.
+    if (room == screen.geometry())
+        room.setBottom(room.bottom() - 48);
+    return room;
+}
+
 void ToolWindow::KeepOnScreen()
 {
     if (!screen())
         return;
-    const QRect room = screen()->availableGeometry();
+    const QRect room = RoomOnScreen(*screen());
     const QRect frame = frameGeometry();
     const int x = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
     const int y = std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));

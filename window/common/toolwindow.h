@@ -5,6 +5,7 @@
 struct CompletedSchedule;
 class QLabel;
 class QPushButton;
+class QScreen;
 
 // The form as the tool windows follow it: the schedule it shows (none after
 // 計算 alone, or a 返済票表示→ that made none), the folder its files go
@@ -20,6 +21,10 @@ struct FormNow {
 // of that title, in the program's window font. Escape and its 閉じる
 // button close it; a line under its inputs says what the window has to say.
 // F1 asks for 使い方 at the window's own heading.
+// Where a window may stand on `screen`: the part the system leaves to
+// windows, less a taskbar's height at the bottom where it reports none.
+QRect RoomOnScreen(const QScreen& screen);
+
 class ToolWindow : public QWidget {
     Q_OBJECT
 

@@ -785,7 +785,10 @@ TEST_F(Tools, EachToolWindowIsAWindowOfTheMainWindowsThatEscapeCloses)
 
         // Put beside the owner's middle, partly off the screen to the right
         // and down, or to the right alone: shown whole, moved no further.
-        const QRect room = tool->screen()->availableGeometry();
+        const QRect room = RoomOnScreen(*tool->screen());
+        if (tool->screen()->availableGeometry() == tool->screen()->geometry()) {
+            EXPECT_EQ(room.bottom(), tool->screen()->geometry().bottom() - 48) << "room for a taskbar";
+        }
         for (const bool down : {true, false}) {
             tool->close();
             const int top = down ? room.bottom() - tool->height() / 3 : room.top() + 10;
