@@ -37,6 +37,9 @@ struct PlanOutcome {
     qint64 finalLump = 0; // 最終回の一括返済 (0: none to show)
     // One line for each listed repayment, empty where it has nothing to say.
     QStringList repaymentNotes;
+    // For each listed repayment given by 年月, the month and the payment it
+    // follows, where it was made; empty for the others.
+    QStringList repaymentWhen;
     // For each listed 返済額軽減型 repayment, the payments after which it
     // kept the instalments, since lowering them would have cost more.
     QList<QList<int>> keptInstalments;

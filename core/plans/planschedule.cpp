@@ -456,10 +456,18 @@ struct Notes {
                                         .arg(PaymentsText(kept[i]))
                                   : QStringLiteral("返済額を下げると総返済額が増えるため、"
                                                    "返済額はそのままにしました（期間短縮型と同じ）。");
-            if (dropped[i] > 0)
+            const PlannedRepayment& r = plan.repayments[i];
+            if (r.timing == RepaymentTiming::InMonth && dropped[i] > 0) {
+                // The month as typed, and the payment it names.
+                text += QStringLiteral("%1年%2月（第%3回）の後には返済が終わっているため、入れていません。")
+                            .arg(r.year)
+                            .arg(r.month)
+                            .arg(PaymentInMonth(plan.firstPayment, r.year, r.month));
+            } else if (dropped[i] > 0) {
                 text += QStringLiteral("第%1回の後には返済が終わっているため、%2入れていません。")
                             .arg(dropped[i])
                             .arg(recurring ? QStringLiteral("そこからは") : QString());
+            }
             texts << text;
         }
         return texts;
@@ -509,6 +517,15 @@ PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& 
             outcome.finalLump = lump;
     }
     outcome.repaymentNotes = notes.Texts(plan);
+    for (qsizetype i = 0; i < plan.repayments.size(); ++i) {
+        const PlannedRepayment& r = plan.repayments[i];
+        outcome.repaymentWhen << (r.timing == RepaymentTiming::InMonth && notes.dropped[i] == 0
+                                      ? QStringLiteral("%1年%2月の返済（第%3回）の後に返します。")
+                                            .arg(r.year)
+                                            .arg(r.month)
+                                            .arg(PaymentInMonth(plan.firstPayment, r.year, r.month))
+                                      : QString());
+    }
     outcome.keptInstalments = notes.kept;
     return outcome;
 }

@@ -351,7 +351,9 @@ void PlanWindow::Recalculate()
             } else {
                 plans_[plan] = std::get<Plan>(read);
                 outcomes_[plan] = RunPlan(*plans_[plan]);
-                notes = outcomes_[plan]->repaymentNotes;
+                // When a 年月 line falls, then what it has to say.
+                for (qsizetype i = 0; i < outcomes_[plan]->repaymentNotes.size(); ++i)
+                    notes << outcomes_[plan]->repaymentWhen[i] + outcomes_[plan]->repaymentNotes[i];
                 charted << ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark),
                                        *outcomes_[plan]};
             }

@@ -284,6 +284,28 @@ TEST(PlanSchedule, ARepaymentOfEverythingEndsTheLoanAndLaterOnesAreDroppedAndSai
     EXPECT_EQ(outcome.repaymentNotes[1], QStringLiteral("第200回の後には返済が終わっているため、入れていません。"));
 }
 
+// A repayment given by 年月 says the month as typed and the payment it
+// follows, made or dropped.
+TEST(PlanSchedule, ARepaymentByMonthNamesItsMonthAndItsPayment)
+{
+    Plan plan = Loan(30'000'000, 500);
+    ASSERT_EQ(plan.firstPayment.month(), 1);
+    const int year = plan.firstPayment.year();
+    plan.repayments = {InMonth(year + 5, 6, 1'000'000, RepaymentKind::ShortenTerm),
+                       After(100, kLargestPlanAmount, RepaymentKind::ShortenTerm),
+                       InMonth(year + 20, 6, 1'000'000, RepaymentKind::ShortenTerm)};
+    const PlanOutcome outcome = RunPlan(plan);
+    // 5 years and 5 months after the first payment: the 66th.
+    EXPECT_EQ(outcome.repaymentWhen[0], QStringLiteral("%1年6月の返済（第66回）の後に返します。").arg(year + 5));
+    EXPECT_TRUE(outcome.repaymentNotes[0].isEmpty());
+    EXPECT_TRUE(outcome.repaymentWhen[1].isEmpty());
+    EXPECT_TRUE(outcome.repaymentWhen[2].isEmpty());
+    EXPECT_EQ(outcome.repaymentNotes[2],
+              QStringLiteral("%1年6月（第246回）の後には返済が終わっているため、入れていません。").arg(year + 20));
+    EXPECT_TRUE(std::any_of(outcome.rows.begin(), outcome.rows.end(),
+                            [](const PlanRow& row) { return row.repayment && row.number == 66; }));
+}
+
 // Random plans over every input: rate types, methods, bonus months, days,
 // terms, repayments of each kind.
 Plan RandomPlan(std::mt19937& random)
