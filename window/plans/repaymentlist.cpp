@@ -29,6 +29,12 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     everyBox_ = FieldRow({everyYears_, UnitLabel(QStringLiteral("年ごと")), fromYear_, UnitLabel(QStringLiteral("〜")),
                           toYear_, UnitLabel(QStringLiteral("年目"))});
     amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), Longest::Yen);
+    // For a repayment, N年目 is the end of that year.
+    const QString yearEnds = QStringLiteral("繰上返済の「N年目」は、その年の最後の回の後です（5年目なら第60回の後）。");
+    for (QLineEdit* field : {fromYear_, toYear_}) {
+        field->setToolTip(yearEnds);
+        field->setAccessibleDescription(yearEnds);
+    }
     amount_->setPlaceholderText(QStringLiteral("100万"));
     effect_ = new QComboBox;
     for (const Option<RepaymentKind>& option : EffectOptions())

@@ -802,6 +802,23 @@ TEST_F(Plans, ALargeLastPaymentStandsOut)
     EXPECT_FALSE(large->font().bold());
 }
 
+// 「N年目」 means the start of the year for a rate and its end for a
+// repayment: each field says which, to the eye and to a screen reader.
+TEST_F(Plans, EachYearFieldSaysWhichEndOfTheYearItMeans)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"addRepayment"_s), Qt::LeftButton);
+    for (const char* name : {"stepFrom", "table"}) {
+        EXPECT_TRUE(Field(0, name)->toolTip().contains(u"3年目なら第25回から"_s)) << name;
+        EXPECT_EQ(Field(0, name)->accessibleDescription(), Field(0, name)->toolTip());
+    }
+    for (const char* name : {"fromYear", "toYear"}) {
+        EXPECT_TRUE(Field(0, name)->toolTip().contains(u"5年目なら第60回の後"_s)) << name;
+        EXPECT_EQ(Field(0, name)->accessibleDescription(), Field(0, name)->toolTip());
+    }
+}
+
 // A row that no plan uses shows no label either, and takes no room; it
 // comes back with the first plan that uses it.
 TEST_F(Plans, ARowNoPlanUsesTakesNoRoom)
