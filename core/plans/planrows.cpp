@@ -43,3 +43,22 @@ QStringList PlanRowFields(const PlanRow& row)
 {
     return RowWith(row, [](qint64 yen) { return QString::number(yen); });
 }
+
+QStringList PlanTotalsTexts(const PlanOutcome& outcome)
+{
+    qint64 paid = 0, principal = 0, interest = 0;
+    for (const PlanRow& row : outcome.rows) {
+        paid += row.payment;
+        principal += row.principal;
+        interest += row.interest;
+    }
+    return {QStringLiteral("合計"),
+            {},
+            {},
+            Grouped(double(paid)),
+            Grouped(double(principal)),
+            Grouped(double(interest)),
+            {},
+            {},
+            {}};
+}

@@ -22,3 +22,7 @@ QString PlanRowKind(const PlanRow& row);
 // grouped ("1,234,567"), in a file as plain numbers.
 QStringList PlanRowTexts(const PlanRow& row);
 QStringList PlanRowFields(const PlanRow& row);
+
+// The foot of the schedule under the same columns: 合計, and the sums of
+// 返済額, うち元金 and うち利息, grouped.
+QStringList PlanTotalsTexts(const PlanOutcome& outcome);

@@ -122,6 +122,12 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
     return y;
 }
 
+// A plan's schedule lines on paper: its rows, then its totals.
+qsizetype Lines(const PrintedPlan& plan)
+{
+    return plan.charted.outcome.rows.size() + 1;
+}
+
 void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan, qsizetype from, qsizetype to)
 {
     const QRect page = pages.Page();
@@ -148,8 +154,15 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
     cells(PlanScheduleHeadings(), y);
     painter.drawLine(page.left(), y + line, page.right(), y + line);
     y += line;
+    const QList<PlanRow>& rows = plan.charted.outcome.rows;
     for (qsizetype r = from; r < to; ++r) {
-        const PlanRow& row = plan.charted.outcome.rows[r];
+        // The totals after the last row, under a rule.
+        if (r == rows.size()) {
+            painter.drawLine(page.left(), y, page.right(), y);
+            cells(PlanTotalsTexts(plan.charted.outcome), y);
+            break;
+        }
+        const PlanRow& row = rows[r];
         if (row.bonus || row.repayment)
             painter.fillRect(QRect(page.left(), y, page.width(), line),
                              row.repayment ? QColor(0xe8, 0xe8, 0xe8) : QColor(0xf4, 0xf4, 0xf4));
@@ -171,15 +184,14 @@ int PrintPlans(QPagedPaintDevice& device, const QList<PrintedPlan>& plans, const
     const int rowsOnAPage = Pages(device, painter, 0).RowsOnAPage();
     int count = 1;
     for (const PrintedPlan& plan : plans)
-        count += int((plan.charted.outcome.rows.size() + rowsOnAPage - 1) / rowsOnAPage);
+        count += int((Lines(plan) + rowsOnAPage - 1) / rowsOnAPage);
     Pages pages(device, painter, count);
     FirstPage(painter, pages, plans, madeOn);
     for (const PrintedPlan& plan : plans)
-        for (qsizetype from = 0; from < plan.charted.outcome.rows.size(); from += rowsOnAPage) {
+        for (qsizetype from = 0; from < Lines(plan); from += rowsOnAPage) {
             if (!pages.Next())
                 return 0;
-            SchedulePage(painter, pages, plan, from,
-                         std::min<qsizetype>(from + rowsOnAPage, plan.charted.outcome.rows.size()));
+            SchedulePage(painter, pages, plan, from, std::min<qsizetype>(from + rowsOnAPage, Lines(plan)));
         }
     pages.Foot();
     return painter.end() ? count : 0;

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,20 +27,34 @@ PlanScheduleWindow::PlanScheduleWindow(QWidget* owner)
     buttons->addStretch(1);
     buttons->addWidget(CreateCloseButton());
     layout->addLayout(buttons);
-    resize(820, 560);
+    // As many rows in view as the screen has room for.
+    const QSize room = screen() ? RoomOnScreen(*screen()).size() - QSize(0, 32) : QSize(1280, 640);
+    resize(std::min(960, room.width()), std::min(640, room.height()));
 }
 
 void PlanScheduleWindow::SetSchedule(const QString& plan, const PlanOutcome& outcome)
 {
     setWindowTitle(ToolTitle(QStringLiteral("プラン%1の返済予定表").arg(plan)));
-    table_->setRowCount(int(outcome.rows.size()));
-    for (int r = 0; r < outcome.rows.size(); ++r) {
-        const QStringList cells = PlanRowTexts(outcome.rows[r]);
+    // The rows, then the totals at the foot, in bold.
+    table_->setRowCount(int(outcome.rows.size()) + 1);
+    QFont bold = table_->font();
+    bold.setBold(true);
+    for (int r = 0; r <= outcome.rows.size(); ++r) {
+        const bool foot = r == outcome.rows.size();
+        const QStringList cells = foot ? PlanTotalsTexts(outcome) : PlanRowTexts(outcome.rows[r]);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 1 || c == 8 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            if (foot)
+                item->setFont(bold);
             table_->setItem(r, c, item);
         }
     }
-    table_->resizeColumnsToContents();
+    // Stretched over the window's width, but never narrower than the texts.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const int least = header->length();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setMinimumWidth(least + 2 * table_->frameWidth()
+                            + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_));
 }

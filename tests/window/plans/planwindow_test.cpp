@@ -389,9 +389,27 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
     ASSERT_TRUE(schedule);
     EXPECT_EQ(schedule->windowTitle(), u"プランAの返済予定表 - ヌモリカ"_s);
     const PlanOutcome& outcome = *window.outcome(0);
-    ASSERT_EQ(schedule->table().rowCount(), outcome.rows.size());
+    // Every row, then the totals at the foot.
+    ASSERT_EQ(schedule->table().rowCount(), outcome.rows.size() + 1);
     EXPECT_EQ(schedule->table().item(5, 8)->text(), u"ボーナス"_s);
     EXPECT_EQ(schedule->table().item(0, 3)->text(), u"43,007"_s);
+    qint64 paid = 0, principal = 0, interest = 0;
+    for (const PlanRow& row : outcome.rows) {
+        paid += row.payment;
+        principal += row.principal;
+        interest += row.interest;
+    }
+    const QLocale grouped(QLocale::Japanese);
+    const QStringList totals{u"合計"_s,
+                             QString(),
+                             QString(),
+                             grouped.toString(paid),
+                             grouped.toString(principal),
+                             grouped.toString(interest)};
+    for (int c = 0; c < totals.size(); ++c)
+        EXPECT_EQ(schedule->table().item(int(outcome.rows.size()), c)->text(), totals[c]) << c;
+    EXPECT_EQ(principal, 13'700'000);
+    EXPECT_EQ(paid, outcome.total);
 
     answered = folder.filePath(u"a.csv"_s);
     QTest::mouseClick(window.findChild<QPushButton*>(u"csvA"_s), Qt::LeftButton);
@@ -429,6 +447,12 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
         ASSERT_EQ(printed[r], cells) << r;
     }
     EXPECT_EQ(pages[1][0], QStringList{u"プランAの返済予定表"_s});
+    // Each plan's pages end with its totals.
+    int feet = 0;
+    for (qsizetype p = 1; p < pages.size(); ++p)
+        for (const QStringList& line : pages[p])
+            feet += line.mid(0, 4) == totals.mid(0, 1) + totals.mid(3, 3);
+    EXPECT_EQ(feet, 2);
 }
 
 // Plans that between them give every field a text of its own and every
