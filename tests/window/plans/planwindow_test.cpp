@@ -389,6 +389,8 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
     ASSERT_TRUE(schedule);
     EXPECT_EQ(schedule->windowTitle(), u"プランAの返済予定表 - ヌモリカ"_s);
     const PlanOutcome& outcome = *window.outcome(0);
+    // More than 16 rows in view at once.
+    EXPECT_GT(schedule->table().viewport()->height() / schedule->table().rowHeight(0), 16);
     // Every row, then the totals at the foot.
     ASSERT_EQ(schedule->table().rowCount(), outcome.rows.size() + 1);
     EXPECT_EQ(schedule->table().item(5, 8)->text(), u"ボーナス"_s);
