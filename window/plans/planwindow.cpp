@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "wrappinglabel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -36,6 +38,14 @@ namespace {
 
 const QString Names[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
 const QString SettingsKey = QStringLiteral("plans/last");
+
+// The style's room between two buttons side by side, where it gives one.
+int ButtonSpacing()
+{
+    const int spacing =
+        QApplication::style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+    return spacing >= 0 ? spacing : 6;
+}
 
 QLabel* Heading(const QString& text)
 {
@@ -176,6 +186,7 @@ QLabel* PlanWindow::PlanName(int plan) const
 void PlanWindow::AddHeader(QGridLayout& grid, int plan)
 {
     auto* header = new QHBoxLayout;
+    header->setSpacing(ButtonSpacing());
     QLabel* name = PlanName(plan);
     header->addWidget(name);
     header->addSpacing(name->fontMetrics().horizontalAdvance(u'　'));
@@ -218,6 +229,7 @@ void PlanWindow::AddResults(QGridLayout& grid)
         QPushButton* csv = PlanButton(plan, QStringLiteral("CSV に保存…"), QStringLiteral("csv"),
                                       QStringLiteral("プラン%1の返済予定表を CSV に保存"), &PlanWindow::SaveCsv);
         auto* row = new QHBoxLayout;
+        row->setSpacing(ButtonSpacing());
         row->addStretch(1);
         row->addWidget(schedule);
         row->addWidget(csv);
