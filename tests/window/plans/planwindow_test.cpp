@@ -845,6 +845,29 @@ TEST_F(Plans, EachYearFieldSaysWhichEndOfTheYearItMeans)
     }
 }
 
+// The columns stand still while sentences come and go: plan C's fields do
+// not move as plan B's messages change.
+TEST_F(Plans, TheColumnsStandStillAsMessagesComeAndGo)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    window.CopyA(1);
+    window.CopyA(2);
+    const auto where = [&] {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return Field(2, "loan")->mapTo(&window, QPoint()).x();
+    };
+    const int still = where();
+    const char* typed[][2] = {{"loan", "x"},  {"loan", "13700000"}, {"rate", ""},
+                              {"years", "0"}, {"rate", "1.75"},     {"years", "35"}};
+    for (const auto& [name, text] : typed) {
+        Type(Field(1, name), QString::fromUtf8(text));
+        EXPECT_EQ(where(), still) << name << " " << text;
+    }
+    EXPECT_TRUE(window.outcome(1));
+}
+
 // A row that no plan uses shows no label either, and takes no room; it
 // comes back with the first plan that uses it.
 TEST_F(Plans, ARowNoPlanUsesTakesNoRoom)
