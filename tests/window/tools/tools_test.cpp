@@ -532,8 +532,9 @@ TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
         {plans, "copyAB"},
         {window.borrowingWindow(), "apply"},
     };
-    for (const auto& [tool, name] : buttons) {
+    for (const auto& [window, name] : buttons) {
         SCOPED_TRACE(name);
+        QWidget* tool = window;
         auto* button = In<QPushButton>(tool, name);
         QSignalSpy clicks(button, &QPushButton::clicked);
         // A press may move the focus on (a new repayment's first field).
