@@ -208,8 +208,10 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
 void PlanWindow::AddResults(QGridLayout& grid)
 {
     grid.addWidget(Heading(QStringLiteral("結果")), 0, 0);
-    for (int plan = 0; plan < 3; ++plan)
-        grid.addWidget(PlanName(plan), 0, plan + 1, Qt::AlignRight);
+    for (int plan = 0; plan < 3; ++plan) {
+        resultNames_[plan] = PlanName(plan);
+        grid.addWidget(resultNames_[plan], 0, plan + 1, Qt::AlignRight);
+    }
     const QStringList labels = ResultLabels();
     for (int row = 0; row < labels.size(); ++row) {
         grid.addWidget(new QLabel(labels[row]), row + 1, 0);
@@ -297,6 +299,7 @@ void PlanWindow::ShowEmpty(int plan)
     inputs_[plan]->SetShown(shown_[plan]);
     for (QPushButton* button : planButtons_[plan])
         button->setVisible(shown_[plan]);
+    resultNames_[plan]->setVisible(shown_[plan]);
     if (plan == 0)
         return;
     // An emptied plan can be had back until another comes in its place.

@@ -111,6 +111,7 @@ private:
     std::array<std::optional<PlanOutcome>, 3> outcomes_;
     std::array<QLabel*, 3> errors_{};
     std::array<QList<QLabel*>, 3> results_;
+    std::array<QLabel*, 3> resultNames_{};
     std::array<QList<QPushButton*>, 3> planButtons_;
     std::array<QList<QPushButton*>, 3> copyButtons_;
     PlanChart* chart_;

@@ -600,6 +600,14 @@ TEST_F(Plans, EmptyingAPlanLeavesNoFigureNoSentenceAndNoLine)
     }
     ASSERT_EQ(window.chart().Plans().size(), 1);
     EXPECT_EQ(window.chart().Plans()[0].name, u"プランA"_s);
+    // Over the figures, an empty plan's name is not shown either: only its
+    // heading over the fields, where A can be copied in.
+    for (const QString& name : {u"プランB"_s, u"プランC"_s}) {
+        int shown = 0;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            shown += label->text() == name && label->isVisibleTo(&window);
+        EXPECT_EQ(shown, 1) << name.toStdString();
+    }
     // A's figures change; the emptied plans stay empty.
     Type(Field(0, "rate"), u"2"_s);
     EXPECT_EQ(window.ResultText(1, Total), QString());
