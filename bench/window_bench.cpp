@@ -150,6 +150,23 @@ private:
     std::vector<qint64> times_;
 };
 
+// Types a digit and takes it back, by turns, timing each key to the end of
+// the watched widget's paint.
+void TypeAndTime(benchmark::State& state, QLineEdit& field, const PaintClock& clock, const QElapsedTimer& timer)
+{
+    KeyTimes times;
+    bool typed = false;
+    for (auto _ : state) {
+        const qint64 start = timer.nsecsElapsed();
+        QTest::keyClick(&field, typed ? Qt::Key_Backspace : Qt::Key_2);
+        typed = !typed;
+        WaitForPaint(clock, start);
+        times.Add(state, clock.lastPaintEnd - start);
+        Idle(state.range(0));
+    }
+    times.Report(state);
+}
+
 // Three plans of 600 payments, each with a 返済額軽減型 repayment every year:
 // the comparison at its heaviest.
 PlanSet HeavyPlans()
@@ -183,17 +200,7 @@ void BM_PlanKeystrokeToPaint(benchmark::State& state)
     QElapsedTimer timer;
     timer.start();
     PaintClock clock(window.findChild<QLabel*>(u"resultA0"_s), timer);
-    KeyTimes times;
-    bool typed = false;
-    for (auto _ : state) {
-        const qint64 start = timer.nsecsElapsed();
-        QTest::keyClick(rate, typed ? Qt::Key_Backspace : Qt::Key_2);
-        typed = !typed;
-        WaitForPaint(clock, start);
-        times.Add(state, clock.lastPaintEnd - start);
-        Idle(state.range(0));
-    }
-    times.Report(state);
+    TypeAndTime(state, *rate, clock, timer);
 }
 BENCHMARK(BM_PlanKeystrokeToPaint)->Arg(0)->Arg(150)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -222,17 +229,7 @@ void BM_BareFieldKeystrokeToPaint(benchmark::State& state)
     QElapsedTimer timer;
     timer.start();
     PaintClock clock(labels.front(), timer);
-    KeyTimes times;
-    bool typed = false;
-    for (auto _ : state) {
-        const qint64 start = timer.nsecsElapsed();
-        QTest::keyClick(field, typed ? Qt::Key_Backspace : Qt::Key_2);
-        typed = !typed;
-        WaitForPaint(clock, start);
-        times.Add(state, clock.lastPaintEnd - start);
-        Idle(state.range(0));
-    }
-    times.Report(state);
+    TypeAndTime(state, *field, clock, timer);
 }
 BENCHMARK(BM_BareFieldKeystrokeToPaint)
     ->Arg(0)
