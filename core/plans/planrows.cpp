@@ -46,18 +46,13 @@ QStringList PlanRowFields(const PlanRow& row)
 
 QStringList PlanTotalsTexts(const PlanOutcome& outcome)
 {
-    qint64 paid = 0, principal = 0, interest = 0;
-    for (const PlanRow& row : outcome.rows) {
-        paid += row.payment;
-        principal += row.principal;
-        interest += row.interest;
-    }
+    // Each line is its principal plus its interest.
     return {QStringLiteral("合計"),
             {},
             {},
-            Grouped(double(paid)),
-            Grouped(double(principal)),
-            Grouped(double(interest)),
+            Grouped(double(outcome.total)),
+            Grouped(double(outcome.total - outcome.interest)),
+            Grouped(double(outcome.interest)),
             {},
             {},
             {}};

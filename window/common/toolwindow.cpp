@@ -94,6 +94,12 @@ void ToolWindow::KeepOnScreen()
         move(pos() + QPoint(x - frame.x(), y - frame.y()));
 }
 
+void ToolWindow::ResizeWithin(const QSize& wanted)
+{
+    const QSize room = screen() ? RoomOnScreen(*screen()).size() - QSize(0, 32) : wanted;
+    resize(wanted.boundedTo(room));
+}
+
 QPushButton* ToolWindow::CreateCloseButton()
 {
     auto* button = new QPushButton(QStringLiteral("閉じる"));

@@ -51,6 +51,9 @@ protected:
 
     // The 閉じる button, for the window's row of buttons.
     QPushButton* CreateCloseButton();
+    // Opens at `wanted`, or smaller where the screen's room, below a title
+    // bar, is smaller.
+    void ResizeWithin(const QSize& wanted);
 
 private:
     void KeepOnScreen();

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,8 +27,7 @@ PlanScheduleWindow::PlanScheduleWindow(QWidget* owner)
     buttons->addWidget(CreateCloseButton());
     layout->addLayout(buttons);
     // As many rows in view as the screen has room for.
-    const QSize room = screen() ? RoomOnScreen(*screen()).size() - QSize(0, 32) : QSize(1280, 640);
-    resize(std::min(960, room.width()), std::min(640, room.height()));
+    ResizeWithin({960, 640});
 }
 
 void PlanScheduleWindow::SetSchedule(const QString& plan, const PlanOutcome& outcome)

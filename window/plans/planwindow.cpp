@@ -27,7 +27,6 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -102,9 +101,8 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     }
     SetPlans(plans);
     // Three plans side by side on a 1280×720 screen, below a title bar and
-    // above a panel, or as much of that as the screen has.
-    const QSize room = screen() ? screen()->availableGeometry().size() : QSize(1280, 720);
-    resize(std::min(1260, room.width()), std::min(640, room.height() - 32));
+    // above a panel.
+    ResizeWithin({1260, 640});
 }
 
 // The plans' fields side by side, scrolled: the headers, the inputs, each
@@ -411,9 +409,12 @@ void PlanWindow::MarkLump(QLabel& figure, bool large)
     QFont font = figure.font();
     font.setBold(large);
     figure.setFont(font);
-    QPalette colours = palette();
-    if (large)
+    // Otherwise the label's own palette goes, and it follows the window's.
+    QPalette colours;
+    if (large) {
+        colours = palette();
         colours.setColor(QPalette::WindowText, IsDark(colours) ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20));
+    }
     figure.setPalette(colours);
 }
 
