@@ -31,57 +31,67 @@ int BonusPayments(const Plan& plan)
     return count;
 }
 
-void CheckLoan(const Plan& plan, QStringList& errors)
+void CheckLoan(const Plan& plan, FieldMessages& errors)
 {
     if (plan.loan < 1 || plan.loan > kLargestPlanAmount)
-        errors
-            << QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+        errors << FieldMessage{
+            PlanField::Loan, -1,
+            QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)))};
     else if (plan.bonusPart < 0 || MoreThanHalf(plan.bonusPart, plan.loan))
-        errors << QStringLiteral("うちボーナス返済分は、0円から借入額の半分までで入れてください。");
+        errors << FieldMessage{PlanField::BonusPart, -1,
+                               QStringLiteral("うちボーナス返済分は、0円から借入額の半分までで入れてください。")};
     if (plan.bonusMonth < 1 || plan.bonusMonth > 6)
-        errors << QStringLiteral("ボーナス月は、1月・7月から6月・12月までの組から選んでください。");
+        errors << FieldMessage{PlanField::BonusMonth, -1,
+                               QStringLiteral("ボーナス月は、1月・7月から6月・12月までの組から選んでください。")};
 }
 
-void CheckTerm(const Plan& plan, QStringList& errors)
+void CheckTerm(const Plan& plan, FieldMessages& errors)
 {
     if (plan.years < 0 || plan.years > kLongestTermYears || plan.months < 0 || plan.months > 11 || plan.Payments() < 1
         || plan.Payments() > kLargestPlanPayments) {
-        errors << QStringLiteral("返済期間は、0〜50年と0〜11ヶ月で、1回から600回までにしてください。");
+        errors << FieldMessage{PlanField::Term, -1,
+                               QStringLiteral("返済期間は、0〜50年と0〜11ヶ月で、1回から600回までにしてください。")};
         return;
     }
     if (!plan.firstPayment.isValid() || !plan.firstPayment.addMonths(plan.Payments() - 1).isValid())
-        errors << QStringLiteral("初回返済日は、あり得る日付で入れてください。");
+        errors << FieldMessage{PlanField::FirstPayment, -1,
+                               QStringLiteral("初回返済日は、あり得る日付で入れてください。")};
     else if (plan.bonusPart > 0 && BonusPayments(plan) == 0)
-        errors << QStringLiteral("返済期間にボーナス月の返済が一度もないため、うちボーナス返済分は0円にしてください。");
+        errors << FieldMessage{
+            PlanField::BonusPart, -1,
+            QStringLiteral("返済期間にボーナス月の返済が一度もないため、うちボーナス返済分は0円にしてください。")};
 }
 
-void CheckRates(const PlanRates& rates, QStringList& errors)
+void CheckRates(const PlanRates& rates, FieldMessages& errors)
 {
     const QString range = QStringLiteral("は、0%から100%までで入れてください。");
+    const auto wrong = [&errors](PlanField field, const QString& text) { errors << FieldMessage{field, -1, text}; };
     if (!IsRate(rates.first))
-        errors << (rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利")) + range;
+        wrong(PlanField::Rate,
+              (rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利")) + range);
     if (rates.type == RateType::FixedPeriod) {
         if (!IsYear(rates.fixedYears))
-            errors << QStringLiteral("固定期間は、1年から50年までで入れてください。");
+            wrong(PlanField::FixedYears, QStringLiteral("固定期間は、1年から50年までで入れてください。"));
         if (!IsRate(rates.after))
-            errors << QStringLiteral("固定期間後の金利") + range;
+            wrong(PlanField::AfterRate, QStringLiteral("固定期間後の金利") + range);
     }
     if (rates.type != RateType::Variable)
         return;
     if (rates.scenario == RateScenario::Steps) {
         if (!IsYear(rates.stepFromYear))
-            errors << QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。");
+            wrong(PlanField::StepFrom, QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。"));
         if (!IsYear(rates.stepEveryYears))
-            errors << QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。");
+            wrong(PlanField::StepEvery, QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。"));
         if (!IsRate(rates.stepRise))
-            errors << QStringLiteral("金利の上げ幅") + range;
+            wrong(PlanField::StepRise, QStringLiteral("金利の上げ幅") + range);
         if (!IsRate(rates.stepCap))
-            errors << QStringLiteral("金利の上限") + range;
+            wrong(PlanField::StepCap, QStringLiteral("金利の上限") + range);
     }
     if (rates.scenario == RateScenario::Table)
         for (const RateFrom& change : rates.table)
             if (!IsYear(change.fromYear) || !IsRate(change.rate)) {
-                errors << QStringLiteral("金利の表は、1〜50年目と、0%から100%までの金利で入れてください。");
+                wrong(PlanField::Table,
+                      QStringLiteral("金利の表は、1〜50年目と、0%から100%までの金利で入れてください。"));
                 break;
             }
 }
@@ -94,58 +104,66 @@ int AfterPaymentOf(const Plan& plan, const PlannedRepayment& r)
     return PaymentInMonth(plan.firstPayment, r.year, r.month);
 }
 
-void CheckRepayments(const Plan& plan, QStringList& errors)
+void CheckRepayment(const Plan& plan, int i, FieldMessages& errors)
 {
-    const int payments = plan.Payments();
-    for (qsizetype i = 0; i < plan.repayments.size(); ++i) {
-        const PlannedRepayment& r = plan.repayments[i];
-        const QString name = QStringLiteral("繰上返済%1").arg(i + 1);
-        if (r.amount < 1 || r.amount > kLargestPlanAmount)
-            errors << name
-                    + QStringLiteral("の金額は、1円から%1円までで入れてください。")
-                          .arg(Grouped(double(kLargestPlanAmount)));
-        if (r.timing == RepaymentTiming::Recurring) {
-            if (!IsYear(r.everyYears))
-                errors << name + QStringLiteral("の間隔は、1年から50年までで入れてください。");
-            if (!IsYear(r.fromYear) || !IsYear(r.toYear) || r.toYear < r.fromYear)
-                errors << name
-                        + QStringLiteral("の年は、1年目から50年目まで、始めの年から終わりの年の順で入れてください。");
-            continue;
-        }
-        if (r.timing == RepaymentTiming::InMonth && (r.month < 1 || r.month > 12 || !plan.firstPayment.isValid())) {
-            errors << name + QStringLiteral("の年月は、あり得る年月で入れてください。");
-            continue;
-        }
-        const int after = AfterPaymentOf(plan, r);
-        if (after < 1 || after >= payments)
-            errors << name + QStringLiteral("は、第1回から第%1回までの返済の後にしてください。").arg(payments - 1);
+    const PlannedRepayment& r = plan.repayments[i];
+    const QString name = QStringLiteral("繰上返済%1").arg(i + 1);
+    const auto wrong = [&errors, i](PlanField field, const QString& text) { errors << FieldMessage{field, i, text}; };
+    if (r.amount < 1 || r.amount > kLargestPlanAmount)
+        wrong(PlanField::RepaymentAmount,
+              name
+                  + QStringLiteral("の金額は、1円から%1円までで入れてください。")
+                        .arg(Grouped(double(kLargestPlanAmount))));
+    if (r.timing == RepaymentTiming::Recurring) {
+        if (!IsYear(r.everyYears))
+            wrong(PlanField::RepaymentEvery, name + QStringLiteral("の間隔は、1年から50年までで入れてください。"));
+        if (!IsYear(r.fromYear) || !IsYear(r.toYear) || r.toYear < r.fromYear)
+            wrong(PlanField::RepaymentYears,
+                  name + QStringLiteral("の年は、1年目から50年目まで、始めの年から終わりの年の順で入れてください。"));
+        return;
     }
+    if (r.timing == RepaymentTiming::InMonth && (r.month < 1 || r.month > 12 || !plan.firstPayment.isValid())) {
+        wrong(PlanField::RepaymentMonth, name + QStringLiteral("の年月は、あり得る年月で入れてください。"));
+        return;
+    }
+    const int after = AfterPaymentOf(plan, r);
+    if (after < 1 || after >= plan.Payments())
+        wrong(r.timing == RepaymentTiming::InMonth ? PlanField::RepaymentMonth : PlanField::RepaymentAfter,
+              name + QStringLiteral("は、第1回から第%1回までの返済の後にしてください。").arg(plan.Payments() - 1));
 }
 
-void CheckCosts(const PlanCosts& costs, QStringList& errors)
+void CheckCosts(const PlanCosts& costs, FieldMessages& errors)
 {
+    const QString largest = Grouped(double(kLargestPlanAmount));
     if (costs.feeAsPercent ? !IsRate(costs.feePercent) : !IsAmount(costs.feeYen))
-        errors << (costs.feeAsPercent ? QStringLiteral("事務手数料は、0%から100%までで入れてください。")
-                                      : QStringLiteral("事務手数料は、0円から%1円までで入れてください。")
-                                            .arg(Grouped(double(kLargestPlanAmount))));
+        errors << FieldMessage{PlanField::Fee, -1,
+                               costs.feeAsPercent
+                                   ? QStringLiteral("事務手数料は、0%から100%までで入れてください。")
+                                   : QStringLiteral("事務手数料は、0円から%1円までで入れてください。").arg(largest)};
     if (!IsAmount(costs.guarantee))
-        errors
-            << QStringLiteral("保証料は、0円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)));
+        errors << FieldMessage{PlanField::Guarantee, -1,
+                               QStringLiteral("保証料は、0円から%1円までで入れてください。").arg(largest)};
     if (!IsAmount(costs.other))
-        errors << QStringLiteral("その他の費用は、0円から%1円までで入れてください。")
-                      .arg(Grouped(double(kLargestPlanAmount)));
+        errors << FieldMessage{PlanField::Other, -1,
+                               QStringLiteral("その他の費用は、0円から%1円までで入れてください。").arg(largest)};
 }
 
 } // namespace
 
-QStringList PlanErrors(const Plan& plan)
+FieldMessages PlanFieldErrors(const Plan& plan)
 {
-    QStringList errors;
+    FieldMessages errors;
     CheckLoan(plan, errors);
     CheckTerm(plan, errors);
     CheckRates(plan.rates, errors);
     if (errors.isEmpty())
-        CheckRepayments(plan, errors);
+        for (int i = 0; i < int(plan.repayments.size()); ++i)
+            CheckRepayment(plan, i, errors);
     CheckCosts(plan.costs, errors);
     return errors;
+}
+
+QStringList PlanErrors(const Plan& plan)
+{
+    return TextsOf(PlanFieldErrors(plan));
 }

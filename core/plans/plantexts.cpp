@@ -14,38 +14,45 @@ namespace {
 // Whether a field's being empty only means the user has not typed it yet.
 enum class Need { Typed, Required };
 
+// A field as its sentences name it.
+struct Named {
+    PlanField field;
+    QString name;
+    int repayment = -1;
+};
+
 // Reads the texts into a plan, field by field, collecting a sentence for
 // each one that does not read.
 class Reader {
 public:
-    explicit Reader(QStringList& errors) : errors_(errors) {}
+    explicit Reader(FieldMessages& errors) : errors_(errors) {}
 
     // A field the plan needs that is still empty is not wrong: the user
     // has not reached it yet, and is told what is needed instead.
-    bool Empty(const QString& text, const QString& field, Need need)
+    bool Empty(const QString& text, const Named& field, Need need)
     {
         if (need == Need::Required && text.trimmed().isEmpty()) {
-            needed_ << field;
+            needed_ << field.name;
             return true;
         }
         return false;
     }
 
-    qint64 Yen(const QString& text, const QString& field, Need need = Need::Typed)
+    qint64 Yen(const QString& text, const Named& field, Need need = Need::Typed)
     {
         if (const std::optional<qint64> yen = ParseYen(text))
             return *yen;
         if (!Empty(text, field, need))
-            errors_ << field + QStringLiteral("は、「3500万」や「35,000,000」のように円で入れてください。");
+            Wrong(field, field.name + QStringLiteral("は、「3500万」や「35,000,000」のように円で入れてください。"));
         return 0;
     }
 
-    int Percent(const QString& text, const QString& field, Need need = Need::Typed)
+    int Percent(const QString& text, const Named& field, Need need = Need::Typed)
     {
         if (const std::optional<int> rate = ParsePercent(text))
             return *rate;
         if (!Empty(text, field, need))
-            errors_ << field + QStringLiteral("は、「1.475」のように％で、小数第3位までで入れてください。");
+            Wrong(field, field.name + QStringLiteral("は、「1.475」のように％で、小数第3位までで入れてください。"));
         return 0;
     }
 
@@ -53,22 +60,23 @@ public:
     void SayNeeded()
     {
         if (!needed_.isEmpty())
-            errors_.prepend(needed_.join(u'と') + QStringLiteral("を入れると計算します。"));
+            errors_.prepend({PlanField::Plan, -1, needed_.join(u'と') + QStringLiteral("を入れると計算します。")});
     }
 
     // A whole number from `least` to `largest`; `wrong`, where given, says
     // what is wrong in the field's own words.
-    int Count(const QString& text, const QString& field, int least, int largest, const QString& wrong = {})
+    int Count(const QString& text, const Named& field, int least, int largest, const QString& wrong = {})
     {
         if (const std::optional<int> count = ParseCount(text, largest); count && *count >= least)
             return *count;
-        errors_ << (wrong.isEmpty()
-                        ? field + QStringLiteral("は、%1から%2までの整数で入れてください。").arg(least).arg(largest)
-                        : wrong);
+        Wrong(field,
+              wrong.isEmpty()
+                  ? field.name + QStringLiteral("は、%1から%2までの整数で入れてください。").arg(least).arg(largest)
+                  : wrong);
         return 0;
     }
 
-    QDate Date(const QString& text, const QString& field)
+    QDate Date(const QString& text, const Named& field)
     {
         static const QRegularExpression form(QStringLiteral("^(\\d{4})[/\\-](\\d{1,2})[/\\-](\\d{1,2})$"));
         const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
@@ -76,22 +84,22 @@ public:
             ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
             : QDate();
         if (!date.isValid())
-            errors_ << field + QStringLiteral("は、「2025/1/27」のように年/月/日で入れてください。");
+            Wrong(field, field.name + QStringLiteral("は、「2025/1/27」のように年/月/日で入れてください。"));
         return date;
     }
 
     // The first day of a month written "2030/6".
-    QDate Month(const QString& text, const QString& field)
+    QDate Month(const QString& text, const Named& field)
     {
         static const QRegularExpression form(QStringLiteral("^(\\d{4})[/\\-](\\d{1,2})$"));
         const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
         const QDate month = match.hasMatch() ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1) : QDate();
         if (!month.isValid())
-            errors_ << field + QStringLiteral("は、「2030/6」のように年/月で入れてください。");
+            Wrong(field, field.name + QStringLiteral("は、「2030/6」のように年/月で入れてください。"));
         return month;
     }
 
-    QList<RateFrom> Table(const QString& text, const QString& field)
+    QList<RateFrom> Table(const QString& text, const Named& field)
     {
         if (Empty(text, field, Need::Required))
             return {};
@@ -112,39 +120,46 @@ public:
                 ++at;
         }
         if (table.isEmpty() || at != plain.size())
-            errors_ << field
-                    + QStringLiteral("は、「6年目 1.5、11年目 2」のように、年目と金利を並べて入れてください。");
+            Wrong(field,
+                  field.name
+                      + QStringLiteral("は、「6年目 1.5、11年目 2」のように、年目と金利を並べて入れてください。"));
         return table;
     }
 
 private:
-    QStringList& errors_;
+    void Wrong(const Named& field, const QString& text) { errors_ << FieldMessage{field.field, field.repayment, text}; }
+
+    FieldMessages& errors_;
     QStringList needed_;
 };
 
 // `payments`: the plan's, where its term reads, so that a sentence can say
 // which payments a repayment may follow.
-PlannedRepayment ReadRepayment(const RepaymentTexts& texts, const QString& name, int payments, Reader& read)
+PlannedRepayment ReadRepayment(const RepaymentTexts& texts, int i, int payments, Reader& read)
 {
+    const QString name = QStringLiteral("繰上返済%1").arg(i + 1);
     PlannedRepayment r;
-    r.amount = read.Yen(texts.amount, name + QStringLiteral("の金額"), Need::Required);
+    r.amount = read.Yen(texts.amount, {PlanField::RepaymentAmount, name + QStringLiteral("の金額"), i}, Need::Required);
     r.effect = ValueOf(EffectOptions(), texts.effect);
     r.timing = ValueOf(TimingOptions(), texts.timing);
     if (r.timing == RepaymentTiming::Recurring) {
-        r.everyYears = read.Count(texts.everyYears, name + QStringLiteral("の間隔"), 1, kLongestTermYears,
-                                  name + QStringLiteral("の間隔は、1年から50年までで入れてください。"));
-        r.fromYear = read.Count(texts.fromYear, name + QStringLiteral("の始めの年"), 1, kLongestTermYears,
-                                name + QStringLiteral("の始めの年は、1年目から50年目までで入れてください。"));
-        r.toYear = read.Count(texts.toYear, name + QStringLiteral("の終わりの年"), 1, kLongestTermYears,
+        r.everyYears =
+            read.Count(texts.everyYears, {PlanField::RepaymentEvery, name + QStringLiteral("の間隔"), i}, 1,
+                       kLongestTermYears, name + QStringLiteral("の間隔は、1年から50年までで入れてください。"));
+        r.fromYear =
+            read.Count(texts.fromYear, {PlanField::RepaymentYears, name + QStringLiteral("の始めの年"), i}, 1,
+                       kLongestTermYears, name + QStringLiteral("の始めの年は、1年目から50年目までで入れてください。"));
+        r.toYear = read.Count(texts.toYear, {PlanField::RepaymentYears, name + QStringLiteral("の終わりの年"), i}, 1,
+                              kLongestTermYears,
                               name + QStringLiteral("の終わりの年は、1年目から50年目までで入れてください。"));
     } else if (r.timing == RepaymentTiming::InMonth) {
-        const QDate month = read.Month(texts.month, name + QStringLiteral("の年月"));
+        const QDate month = read.Month(texts.month, {PlanField::RepaymentMonth, name + QStringLiteral("の年月"), i});
         r.year = month.year();
         r.month = month.month();
     } else {
         const int last = payments >= 2 ? std::min(payments - 1, kLargestPlanPayments - 1) : kLargestPlanPayments - 1;
         r.afterPayment =
-            read.Count(texts.afterPayment, name + QStringLiteral("の回"), 1, last,
+            read.Count(texts.afterPayment, {PlanField::RepaymentAfter, name + QStringLiteral("の回"), i}, 1, last,
                        name + QStringLiteral("は、第1回から第%1回までの返済の後にしてください。").arg(last));
     }
     return r;
@@ -154,13 +169,16 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
 {
     PlanRates& rates = plan.rates;
     rates.type = ValueOf(RateTypeOptions(), texts.rateType);
-    rates.first = read.Percent(texts.rate,
-                               rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利"),
-                               Need::Required);
+    rates.first = read.Percent(
+        texts.rate,
+        {PlanField::Rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利")},
+        Need::Required);
     if (rates.type == RateType::FixedPeriod) {
-        rates.fixedYears = read.Count(texts.fixedYears, QStringLiteral("固定期間"), 1, kLongestTermYears,
-                                      QStringLiteral("固定期間は、1年から50年までで入れてください。"));
-        rates.after = read.Percent(texts.afterRate, QStringLiteral("固定期間後の金利"), Need::Required);
+        rates.fixedYears =
+            read.Count(texts.fixedYears, {PlanField::FixedYears, QStringLiteral("固定期間")}, 1, kLongestTermYears,
+                       QStringLiteral("固定期間は、1年から50年までで入れてください。"));
+        rates.after =
+            read.Percent(texts.afterRate, {PlanField::AfterRate, QStringLiteral("固定期間後の金利")}, Need::Required);
     }
     if (rates.type != RateType::Variable)
         return;
@@ -168,15 +186,17 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     plan.unpaidInterest = ValueOf(UnpaidInterestOptions(), texts.unpaidInterest);
     rates.scenario = ValueOf(ScenarioOptions(), texts.scenario);
     if (rates.scenario == RateScenario::Steps) {
-        rates.stepFromYear =
-            read.Count(texts.stepFrom, QStringLiteral("金利が上がり始める年"), 1, kLongestTermYears,
-                       QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。"));
-        rates.stepEveryYears = read.Count(texts.stepEvery, QStringLiteral("金利が上がる間隔"), 1, kLongestTermYears,
-                                          QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。"));
-        rates.stepRise = read.Percent(texts.stepRise, QStringLiteral("金利の上げ幅"), Need::Required);
-        rates.stepCap = read.Percent(texts.stepCap, QStringLiteral("金利の上限"), Need::Required);
+        rates.stepFromYear = read.Count(
+            texts.stepFrom, {PlanField::StepFrom, QStringLiteral("金利が上がり始める年")}, 1, kLongestTermYears,
+            QStringLiteral("金利が上がり始める年は、1年目から50年目までで入れてください。"));
+        rates.stepEveryYears =
+            read.Count(texts.stepEvery, {PlanField::StepEvery, QStringLiteral("金利が上がる間隔")}, 1,
+                       kLongestTermYears, QStringLiteral("金利が上がる間隔は、1年から50年までで入れてください。"));
+        rates.stepRise =
+            read.Percent(texts.stepRise, {PlanField::StepRise, QStringLiteral("金利の上げ幅")}, Need::Required);
+        rates.stepCap = read.Percent(texts.stepCap, {PlanField::StepCap, QStringLiteral("金利の上限")}, Need::Required);
     } else if (rates.scenario == RateScenario::Table) {
-        rates.table = read.Table(texts.table, QStringLiteral("金利の表"));
+        rates.table = read.Table(texts.table, {PlanField::Table, QStringLiteral("金利の表")});
     }
 }
 
@@ -187,34 +207,41 @@ QString PlanDateText(const QDate& date)
     return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
-std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
+std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts)
 {
-    QStringList errors;
+    FieldMessages errors;
     Reader read(errors);
     Plan plan;
-    plan.loan = read.Yen(texts.loan, QStringLiteral("借入額"), Need::Required);
-    plan.bonusPart = read.Yen(texts.bonusPart, QStringLiteral("うちボーナス返済分"));
+    plan.loan = read.Yen(texts.loan, {PlanField::Loan, QStringLiteral("借入額")}, Need::Required);
+    plan.bonusPart = read.Yen(texts.bonusPart, {PlanField::BonusPart, QStringLiteral("うちボーナス返済分")});
     plan.bonusMonth = texts.bonusMonth.toInt();
-    plan.years = read.Count(texts.years, QStringLiteral("返済期間の年"), 0, kLongestTermYears);
-    plan.months = read.Count(texts.months, QStringLiteral("返済期間の月"), 0, 11);
-    plan.firstPayment = read.Date(texts.firstPayment, QStringLiteral("初回返済日"));
+    plan.years = read.Count(texts.years, {PlanField::Years, QStringLiteral("返済期間の年")}, 0, kLongestTermYears);
+    plan.months = read.Count(texts.months, {PlanField::Months, QStringLiteral("返済期間の月")}, 0, 11);
+    plan.firstPayment = read.Date(texts.firstPayment, {PlanField::FirstPayment, QStringLiteral("初回返済日")});
     plan.method = ValueOf(MethodOptions(), texts.method);
     ReadRates(texts, plan, read);
     for (qsizetype i = 0; i < texts.repayments.size(); ++i)
-        plan.repayments << ReadRepayment(texts.repayments[i], QStringLiteral("繰上返済%1").arg(i + 1), plan.Payments(),
-                                         read);
+        plan.repayments << ReadRepayment(texts.repayments[i], int(i), plan.Payments(), read);
     plan.costs.feeAsPercent = ValueOf(FeeKindOptions(), texts.feeKind);
     if (plan.costs.feeAsPercent)
-        plan.costs.feePercent = read.Percent(texts.fee, QStringLiteral("事務手数料"));
+        plan.costs.feePercent = read.Percent(texts.fee, {PlanField::Fee, QStringLiteral("事務手数料")});
     else
-        plan.costs.feeYen = read.Yen(texts.fee, QStringLiteral("事務手数料"));
-    plan.costs.guarantee = read.Yen(texts.guarantee, QStringLiteral("保証料"));
-    plan.costs.other = read.Yen(texts.other, QStringLiteral("その他の費用"));
+        plan.costs.feeYen = read.Yen(texts.fee, {PlanField::Fee, QStringLiteral("事務手数料")});
+    plan.costs.guarantee = read.Yen(texts.guarantee, {PlanField::Guarantee, QStringLiteral("保証料")});
+    plan.costs.other = read.Yen(texts.other, {PlanField::Other, QStringLiteral("その他の費用")});
     read.SayNeeded();
     if (!errors.isEmpty())
         return errors;
-    errors = PlanErrors(plan);
+    errors = PlanFieldErrors(plan);
     if (!errors.isEmpty())
         return errors;
     return plan;
+}
+
+std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
+{
+    auto read = ReadPlanFields(texts);
+    if (const auto* wrong = std::get_if<FieldMessages>(&read))
+        return TextsOf(*wrong);
+    return std::get<Plan>(std::move(read));
 }

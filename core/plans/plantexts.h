@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldmessage.h"
 #include "plan.h"
 #include "planchoices.h"
 
@@ -54,7 +55,10 @@ struct PlanTexts {
 };
 
 // The plan the texts describe, or a sentence for each wrong field, naming
-// it (PlanErrors' sentences among them).
+// it, with the field it is about (PlanFieldErrors' sentences among them).
+std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts);
+
+// The same, with the sentences alone.
 std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts);
 
 // The date as the plan window writes it: "2025/1/27".

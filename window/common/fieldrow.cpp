@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -42,6 +43,35 @@ QWidget* FieldLines(std::initializer_list<QWidget*> lines)
     for (QWidget* line : lines)
         layout->addWidget(line);
     return block;
+}
+
+void MarkWrong(QWidget& field, const QString& message)
+{
+    static const char* const plain = "plainDescription";
+    if (!field.property(plain).isValid())
+        field.setProperty(plain, field.accessibleDescription());
+    const QString description = field.property(plain).toString();
+    field.setAccessibleDescription(message.isEmpty()           ? description
+                                       : description.isEmpty() ? message
+                                                               : message + u' ' + description);
+    if (message.isEmpty() == !field.property("wrong").toBool())
+        return;
+    field.setProperty("wrong", !message.isEmpty());
+    if (message.isEmpty()) {
+        field.setPalette(QPalette());
+        return;
+    }
+    // The field's own colour, tinted red: in a light or a dark palette.
+    const QColor base =
+        (field.parentWidget() ? field.parentWidget()->palette() : field.palette()).color(QPalette::Base);
+    const QColor red(230, 40, 40);
+    const double mix = 0.25;
+    QPalette tinted;
+    tinted.setColor(QPalette::Base,
+                    QColor::fromRgbF(float(base.redF() * (1 - mix) + red.redF() * mix),
+                                     float(base.greenF() * (1 - mix) + red.greenF() * mix),
+                                     float(base.blueF() * (1 - mix) + red.blueF() * mix)));
+    field.setPalette(tinted);
 }
 
 QLabel* UnitLabel(const QString& text)

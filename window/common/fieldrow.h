@@ -25,6 +25,10 @@ void LabelForScreenReaders(QComboBox& choice);
 // Rows of fields one under the other, as one row of the grid.
 QWidget* FieldLines(std::initializer_list<QWidget*> lines);
 
+// Marks a field a sentence says is wrong, and gives the sentence to a
+// screen reader with it; an empty sentence takes the mark away.
+void MarkWrong(QWidget& field, const QString& message);
+
 // Words beside a field: a unit, or the text that joins two fields.
 QLabel* UnitLabel(const QString& text);
 

@@ -23,7 +23,7 @@ int AddInputColumns(QGridLayout& grid, const QList<QList<InputRow>>& columns)
     }
     for (qsizetype plan = 0; plan < columns.size(); ++plan)
         for (qsizetype row = 0; row < columns[plan].size(); ++row)
-            grid.addWidget(columns[plan][row].fields, int(row) + 1, int(plan) + 1, Qt::AlignLeft | Qt::AlignTop);
+            grid.addWidget(columns[plan][row].fields, int(row) + 1, int(plan) + 1, Qt::AlignTop);
     return int(rows) + 1;
 }
 

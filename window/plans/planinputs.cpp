@@ -4,11 +4,14 @@
 #include "planchoices.h"
 #include "planrates.h"
 #include "repaymentlist.h"
+#include "wrappinglabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 
 PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), name_(QStringLiteral("プラン") + name)
 {
@@ -21,6 +24,7 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
                           {QStringLiteral("4月・10月"), QStringLiteral("4")},
                           {QStringLiteral("5月・11月"), QStringLiteral("5")},
                           {QStringLiteral("6月・12月"), QStringLiteral("6")}});
+    markable_ << bonusMonth_;
     years_ = Line(QStringLiteral("years"), QStringLiteral("返済期間（年）"), Longest::Years);
     months_ = Line(QStringLiteral("months"), QStringLiteral("返済期間（ヶ月）"), Longest::Years);
     firstPayment_ = Line(QStringLiteral("firstPayment"), QStringLiteral("初回返済日"), Longest::Date);
@@ -62,32 +66,33 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
     guarantee_ = Line(QStringLiteral("guarantee"), QStringLiteral("保証料"), Longest::Yen);
     other_ = Line(QStringLiteral("other"), QStringLiteral("その他の費用"), Longest::Yen);
 
-    periodRow_ =
-        FieldRow({fixedYears_, UnitLabel(QStringLiteral("年、その後")), afterRate_, UnitLabel(QStringLiteral("％"))});
-    scenarioRow_ = FieldRow({scenario_, fiveYearRule_});
+    periodRow_ = WithMessage(
+        FieldRow({fixedYears_, UnitLabel(QStringLiteral("年、その後")), afterRate_, UnitLabel(QStringLiteral("％"))}));
+    scenarioRow_ = WithMessage(FieldRow({scenario_, fiveYearRule_}));
     // In two lines, so that three plans stand side by side on a small screen.
     stepsRow_ = FieldLines({FieldRow({stepFrom_, UnitLabel(QStringLiteral("年目から")), stepEvery_,
                                       UnitLabel(QStringLiteral("年ごとに"))}),
                             FieldRow({UnitLabel(QStringLiteral("＋")), stepRise_, UnitLabel(QStringLiteral("％、上限")),
                                       stepCap_, UnitLabel(QStringLiteral("％"))})});
-    changesRow_ = FieldRow({stepsRow_, table_});
-    rows_ = {{QStringLiteral("借入額"), FieldRow({loan_, UnitLabel(QStringLiteral("円"))})},
-             {QStringLiteral("うちボーナス返済分"), FieldRow({bonusPart_, UnitLabel(QStringLiteral("円"))})},
-             {QStringLiteral("ボーナス月"), FieldRow({bonusMonth_})},
-             {QStringLiteral("返済期間"),
-              FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))})},
-             {QStringLiteral("初回返済日"), FieldRow({firstPayment_})},
-             {QStringLiteral("返済方式"), FieldRow({method_})},
-             {QStringLiteral("金利タイプ"), FieldRow({rateType_})},
-             {QStringLiteral("金利"), FieldRow({rate_, UnitLabel(QStringLiteral("％"))})},
-             {QStringLiteral("固定期間"), periodRow_},
-             {QStringLiteral("変動の見通し"), scenarioRow_},
-             {QStringLiteral("金利の変わり方"), changesRow_},
-             {QStringLiteral("未払利息の返し方"), unpaidRow_},
-             {QStringLiteral("繰上返済"), repayments_},
-             {QStringLiteral("事務手数料"), FieldRow({feeKind_, fee_, feeUnit_})},
-             {QStringLiteral("保証料"), FieldRow({guarantee_, UnitLabel(QStringLiteral("円"))})},
-             {QStringLiteral("その他の費用"), FieldRow({other_, UnitLabel(QStringLiteral("円"))})}};
+    changesRow_ = WithMessage(FieldRow({stepsRow_, table_}));
+    rows_ = {
+        {QStringLiteral("借入額"), WithMessage(FieldRow({loan_, UnitLabel(QStringLiteral("円"))}))},
+        {QStringLiteral("うちボーナス返済分"), WithMessage(FieldRow({bonusPart_, UnitLabel(QStringLiteral("円"))}))},
+        {QStringLiteral("ボーナス月"), WithMessage(FieldRow({bonusMonth_}))},
+        {QStringLiteral("返済期間"),
+         WithMessage(FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}))},
+        {QStringLiteral("初回返済日"), WithMessage(FieldRow({firstPayment_}))},
+        {QStringLiteral("返済方式"), FieldRow({method_})},
+        {QStringLiteral("金利タイプ"), FieldRow({rateType_})},
+        {QStringLiteral("金利"), WithMessage(FieldRow({rate_, UnitLabel(QStringLiteral("％"))}))},
+        {QStringLiteral("固定期間"), periodRow_},
+        {QStringLiteral("変動の見通し"), scenarioRow_},
+        {QStringLiteral("金利の変わり方"), changesRow_},
+        {QStringLiteral("未払利息の返し方"), unpaidRow_},
+        {QStringLiteral("繰上返済"), repayments_},
+        {QStringLiteral("事務手数料"), WithMessage(FieldRow({feeKind_, fee_, feeUnit_}))},
+        {QStringLiteral("保証料"), WithMessage(FieldRow({guarantee_, UnitLabel(QStringLiteral("円"))}))},
+        {QStringLiteral("その他の費用"), WithMessage(FieldRow({other_, UnitLabel(QStringLiteral("円"))}))}};
     for (QComboBox* choice : {method_, rateType_, scenario_, feeKind_})
         connect(choice, &QComboBox::currentIndexChanged, this, &PlanInputs::ShowChoices);
     connect(fiveYearRule_, &QCheckBox::toggled, this, &PlanInputs::ShowChoices);
@@ -109,6 +114,7 @@ QLineEdit* PlanInputs::Line(const QString& name, const QString& accessibleName, 
 {
     QLineEdit* field = TypedField(name, name_ + u' ' + accessibleName, longest);
     connect(field, &QLineEdit::textChanged, this, &PlanInputs::changed);
+    markable_ << field;
     return field;
 }
 
@@ -218,4 +224,80 @@ void PlanInputs::SetShown(bool shown)
 void PlanInputs::SetRepaymentNotes(const QStringList& notes)
 {
     repayments_->SetNotes(notes);
+}
+
+// A row's fields with a line under them for what is wrong with them.
+QWidget* PlanInputs::WithMessage(QWidget* fields)
+{
+    auto* message = new WrappingLabel;
+    message->setObjectName(QStringLiteral("message"));
+    message->hide();
+    QWidget* row = FieldLines({fields, message});
+    messages_[row] = message;
+    return row;
+}
+
+QList<QWidget*> PlanInputs::FieldsOf(PlanField field) const
+{
+    switch (field) {
+    case PlanField::Loan: return {loan_};
+    case PlanField::BonusPart: return {bonusPart_};
+    case PlanField::BonusMonth: return {bonusMonth_};
+    case PlanField::Years: return {years_};
+    case PlanField::Months: return {months_};
+    case PlanField::Term: return {years_, months_};
+    case PlanField::FirstPayment: return {firstPayment_};
+    case PlanField::Rate: return {rate_};
+    case PlanField::FixedYears: return {fixedYears_};
+    case PlanField::AfterRate: return {afterRate_};
+    case PlanField::StepFrom: return {stepFrom_};
+    case PlanField::StepEvery: return {stepEvery_};
+    case PlanField::StepRise: return {stepRise_};
+    case PlanField::StepCap: return {stepCap_};
+    case PlanField::Table: return {table_};
+    case PlanField::Fee: return {fee_};
+    case PlanField::Guarantee: return {guarantee_};
+    case PlanField::Other: return {other_};
+    default: return {};
+    }
+}
+
+// The row that holds a field, whose message line is its own.
+QWidget* PlanInputs::RowOf(const QWidget* field) const
+{
+    for (auto at = messages_.cbegin(); at != messages_.cend(); ++at)
+        if (at.key()->isAncestorOf(field))
+            return at.key();
+    return nullptr;
+}
+
+FieldMessages PlanInputs::ShowMessages(const FieldMessages& messages)
+{
+    QHash<QWidget*, QStringList> texts;
+    QSet<QWidget*> wrong;
+    FieldMessages left;
+    QList<FieldMessages> ofRepayments(repayments_->Texts().size());
+    for (const FieldMessage& message : messages) {
+        if (message.repayment >= 0 && message.repayment < ofRepayments.size()) {
+            ofRepayments[message.repayment] << message;
+            continue;
+        }
+        const QList<QWidget*> fields = FieldsOf(message.field);
+        QWidget* row = fields.isEmpty() ? nullptr : RowOf(fields.first());
+        if (!row) {
+            left << message;
+            continue;
+        }
+        texts[row] << message.text;
+        for (QWidget* field : fields)
+            wrong.insert(field);
+    }
+    for (auto at = messages_.cbegin(); at != messages_.cend(); ++at) {
+        at.value()->setText(texts.value(at.key()).join(u'\n'));
+        at.value()->setVisible(texts.contains(at.key()));
+    }
+    for (QWidget* field : markable_)
+        MarkWrong(*field, wrong.contains(field) ? texts.value(RowOf(field)).join(u' ') : QString());
+    repayments_->ShowMessages(ofRepayments);
+    return left;
 }

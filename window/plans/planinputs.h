@@ -2,6 +2,8 @@
 
 #include "plantexts.h"
 
+#include <QHash>
+
 #include <QObject>
 
 class QCheckBox;
@@ -34,6 +36,9 @@ public:
     // An empty column shows no fields.
     void SetShown(bool shown);
     void SetRepaymentNotes(const QStringList& notes);
+    // Each sentence under the row of the field it names, that field marked;
+    // returns those that name no field of the column, for under the column.
+    FieldMessages ShowMessages(const FieldMessages& messages);
     // Puts Tab into reading order, once the window holds the fields.
     void OrderTabs();
     // The rows, in reading order, for the comparison's grid.
@@ -49,10 +54,15 @@ private:
     QComboBox* Choice(const QString& name, const QString& accessibleName,
                       const QList<std::pair<QString, QString>>& items);
     void ShowChoices();
+    QWidget* WithMessage(QWidget* fields);
+    QList<QWidget*> FieldsOf(PlanField field) const;
+    QWidget* RowOf(const QWidget* field) const;
 
     QString name_;
     bool shown_ = true;
     QList<InputRow> rows_;
+    QHash<QWidget*, QLabel*> messages_; // each row's line for what is wrong in it
+    QList<QWidget*> markable_;          // the fields a sentence can name
     QLineEdit* loan_;
     QLineEdit* bonusPart_;
     QComboBox* bonusMonth_;

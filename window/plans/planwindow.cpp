@@ -355,11 +355,11 @@ void PlanWindow::Recalculate()
     for (int plan = 0; plan < 3; ++plan) {
         plans_[plan].reset();
         outcomes_[plan].reset();
-        QStringList errors;
+        FieldMessages errors;
         QStringList notes;
         if (shown_[plan]) {
-            const auto read = ReadPlan(inputs_[plan]->Texts());
-            if (const auto* wrong = std::get_if<QStringList>(&read)) {
+            const auto read = ReadPlanFields(inputs_[plan]->Texts());
+            if (const auto* wrong = std::get_if<FieldMessages>(&read)) {
                 errors = *wrong;
             } else {
                 plans_[plan] = std::get<Plan>(read);
@@ -371,9 +371,12 @@ void PlanWindow::Recalculate()
                                        *outcomes_[plan]};
             }
         }
-        errors_[plan]->setText(errors.join(u'\n'));
-        errors_[plan]->setVisible(!errors.isEmpty());
+        errorTexts_[plan] = TextsOf(errors);
         inputs_[plan]->SetRepaymentNotes(notes);
+        // Each sentence beside its field; under the column, those of the plan as a whole.
+        const QStringList ofPlan = TextsOf(inputs_[plan]->ShowMessages(errors));
+        errors_[plan]->setText(ofPlan.join(u'\n'));
+        errors_[plan]->setVisible(!ofPlan.isEmpty());
         for (QPushButton* button : planButtons_[plan])
             button->setEnabled(outcomes_[plan].has_value());
     }
@@ -445,7 +448,7 @@ QString PlanWindow::ResultText(int plan, int row) const
 
 QString PlanWindow::ErrorText(int plan) const
 {
-    return errors_[plan]->text();
+    return errorTexts_[plan].join(u'\n');
 }
 
 void PlanWindow::ShowSchedule(int plan)

@@ -110,6 +110,7 @@ private:
     std::array<std::optional<Plan>, 3> plans_;
     std::array<std::optional<PlanOutcome>, 3> outcomes_;
     std::array<QLabel*, 3> errors_{};
+    std::array<QStringList, 3> errorTexts_; // every sentence of the last reading, for the tests
     std::array<QList<QLabel*>, 3> results_;
     std::array<QLabel*, 3> resultNames_{};
     std::array<QList<QPushButton*>, 3> planButtons_;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +132,31 @@ void RepaymentLine::SetNote(const QString& note)
     note_->setVisible(!note.isEmpty());
 }
 
+// What is wrong takes the note's place: a line that is wrong has no note.
+void RepaymentLine::ShowMessages(const FieldMessages& messages)
+{
+    QHash<QLineEdit*, QStringList> wrong;
+    for (const FieldMessage& message : messages)
+        for (QLineEdit* field : FieldsOf(message.field))
+            wrong[field] << message.text;
+    for (QLineEdit* field : {afterPayment_, month_, everyYears_, fromYear_, toYear_, amount_})
+        MarkWrong(*field, wrong.value(field).join(u' '));
+    if (!messages.isEmpty())
+        SetNote(TextsOf(messages).join(u'\n'));
+}
+
+QList<QLineEdit*> RepaymentLine::FieldsOf(PlanField field) const
+{
+    switch (field) {
+    case PlanField::RepaymentAmount: return {amount_};
+    case PlanField::RepaymentAfter: return {afterPayment_};
+    case PlanField::RepaymentMonth: return {month_};
+    case PlanField::RepaymentEvery: return {everyYears_};
+    case PlanField::RepaymentYears: return {fromYear_, toYear_};
+    default: return {};
+    }
+}
+
 RepaymentList::RepaymentList(const QString& plan, QWidget* parent) : QWidget(parent), plan_(plan)
 {
     auto* layout = new QVBoxLayout(this);
@@ -220,4 +246,10 @@ void RepaymentList::SetNotes(const QStringList& notes)
 {
     for (qsizetype i = 0; i < list_.size(); ++i)
         list_[i]->SetNote(i < notes.size() ? notes[i] : QString());
+}
+
+void RepaymentList::ShowMessages(const QList<FieldMessages>& messages)
+{
+    for (qsizetype i = 0; i < list_.size(); ++i)
+        list_[i]->ShowMessages(i < messages.size() ? messages[i] : FieldMessages());
 }

@@ -22,6 +22,8 @@ public:
     RepaymentTexts Texts() const;
     void SetTexts(const RepaymentTexts& texts);
     void SetNote(const QString& note);
+    // Marks the fields the sentences name and shows the sentences under the line.
+    void ShowMessages(const FieldMessages& messages);
     void FocusFirst();
     // Its fields and buttons in reading order.
     QList<QWidget*> TabOrder() const;
@@ -33,6 +35,7 @@ signals:
 private:
     void ShowTiming();
     QLineEdit* Field(const QString& name, const QString& accessibleName, const QString& longest);
+    QList<QLineEdit*> FieldsOf(PlanField field) const;
 
     QString name_;
     QComboBox* timing_;
@@ -62,6 +65,8 @@ public:
     void SetTexts(const QList<RepaymentTexts>& texts);
     // One note for each line, in order.
     void SetNotes(const QStringList& notes);
+    // Each line's sentences, in order: call after SetNotes.
+    void ShowMessages(const QList<FieldMessages>& messages);
     // Its lines' fields and buttons, then 繰上返済を追加, in reading order.
     QList<QWidget*> TabOrder() const;
 

@@ -744,6 +744,73 @@ TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheSentencesStandBelowTheFields)
     EXPECT_EQ(errorsRow, lastInput + 1);
 }
 
+// A sentence stands under the row of the field it names, whole, in that
+// plan's column; the field is marked and a screen reader hears the
+// sentence with it. Both go when the field reads again.
+TEST_F(Plans, ASentenceStandsUnderTheFieldItNamesWhichIsMarked)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    window.CopyA(1);
+    QTest::mouseClick(window.findChildren<QPushButton*>(u"addRepayment"_s)[1], Qt::LeftButton);
+    Type(Field(1, "afterPayment"), u"60"_s);
+    Type(Field(1, "amount"), u"100万"_s);
+    ASSERT_TRUE(window.outcome(1));
+    const struct {
+        const char* field;
+        QString wrong;
+        QString sentence;
+    } cases[] = {
+        {"loan", u"abc"_s, u"借入額は、「3500万」や「35,000,000」のように円で入れてください。"_s},
+        {"bonusPart", u"9000000"_s, u"うちボーナス返済分は、0円から借入額の半分までで入れてください。"_s},
+        {"months", u"12"_s, u"返済期間の月は、0から11までの整数で入れてください。"_s},
+        {"firstPayment", u"2025/2/30"_s, u"初回返済日は、「2025/1/27」のように年/月/日で入れてください。"_s},
+        {"rate", u"1.7.5"_s, u"金利は、「1.475」のように％で、小数第3位までで入れてください。"_s},
+        {"other", u"-5"_s, u"その他の費用は、「3500万」や「35,000,000」のように円で入れてください。"_s},
+        {"afterPayment", u"420"_s, u"繰上返済1は、第1回から第419回までの返済の後にしてください。"_s},
+        {"amount", u"0"_s, u"繰上返済1の金額は、1円から999,999,999,999円までで入れてください。"_s},
+    };
+    // A line added to a shown window is shown by a posted call.
+    const auto layOut = [] {
+        QCoreApplication::processEvents();
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    for (const auto& c : cases) {
+        QLineEdit* field = Field(1, c.field);
+        const QString right = field->text();
+        Type(field, c.wrong);
+        layOut();
+        EXPECT_EQ(window.ErrorText(1), c.sentence) << c.field;
+        EXPECT_TRUE(window.findChild<QLabel*>(u"errorsB"_s)->isHidden()) << c.field;
+        QLabel* shown = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if ((label->objectName() == u"message"_s || label->objectName() == u"note"_s) && label->isVisible())
+                shown = label;
+        ASSERT_TRUE(shown) << c.field;
+        EXPECT_EQ(shown->text(), c.sentence) << c.field;
+        EXPECT_TRUE(shown->parentWidget()->isAncestorOf(field)) << c.field;
+        EXPECT_GE(shown->mapTo(&window, QPoint()).y(), field->mapTo(&window, QPoint(0, field->height())).y())
+            << c.field;
+        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << c.field;
+        EXPECT_TRUE(field->property("wrong").toBool()) << c.field;
+        EXPECT_TRUE(field->accessibleDescription().startsWith(c.sentence)) << c.field;
+        const QColor plain = field->parentWidget()->palette().color(QPalette::Base);
+        EXPECT_NE(field->palette().color(QPalette::Base), plain) << c.field;
+        Type(field, right);
+        layOut();
+        EXPECT_TRUE(window.outcome(1)) << c.field;
+        EXPECT_FALSE(shown->isVisible() && shown->text() == c.sentence) << c.field;
+        EXPECT_FALSE(field->property("wrong").toBool()) << c.field;
+        EXPECT_FALSE(field->accessibleDescription().contains(c.sentence)) << c.field;
+        EXPECT_EQ(field->palette().color(QPalette::Base), plain) << c.field;
+    }
+    // What is still to be typed names no field and marks none.
+    Type(Field(1, "rate"), QString());
+    EXPECT_EQ(window.findChild<QLabel*>(u"errorsB"_s)->text(), u"金利を入れると計算します。"_s);
+    EXPECT_FALSE(Field(1, "rate")->property("wrong").toBool());
+}
+
 // At 96 dpi on a 1280×720 screen with a panel, three plans with rising
 // rates and yearly repayments: every field within reach of the vertical
 // scroll bar alone, and every figure and the chart in view without scrolling.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The fields of a plan a sentence can be about, so that the plan window
+// shows the sentence beside the field it names and marks that field.
+enum class PlanField {
+    Plan, // the plan as a whole, or what is still to be typed
+    Loan,
+    BonusPart,
+    BonusMonth,
+    Years,
+    Months,
+    Term, // both of the term's fields
+    FirstPayment,
+    Rate,
+    FixedYears,
+    AfterRate,
+    StepFrom,
+    StepEvery,
+    StepRise,
+    StepCap,
+    Table,
+    RepaymentAmount,
+    RepaymentAfter,
+    RepaymentMonth,
+    RepaymentEvery,
+    RepaymentYears, // both 年目 fields of a recurring line
+    Fee,
+    Guarantee,
+    Other,
+};
+
+struct FieldMessage {
+    PlanField field = PlanField::Plan;
+    int repayment = -1; // which 繰上返済 line, for its fields
+    QString text;
+    bool operator==(const FieldMessage&) const = default;
+};
+
+using FieldMessages = QList<FieldMessage>;
+
+inline QStringList TextsOf(const FieldMessages& messages)
+{
+    QStringList texts;
+    for (const FieldMessage& message : messages)
+        texts << message.text;
+    return texts;
+}
