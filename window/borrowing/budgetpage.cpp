@@ -21,11 +21,19 @@ BudgetPage::BudgetPage(QWidget* parent) : QWidget(parent)
     bonusBudget_ = InputField(QStringLiteral("bonusBudget"), QStringLiteral("ボーナス時の返済額"));
     years_->setMaximumWidth(70);
     months_->setMaximumWidth(70);
-    AddRow(*inputForm, QStringLiteral("年利（％）"), WithUnit(rate_, QString()));
+    AddRow(*inputForm, QStringLiteral("年利（％）"),
+           beside_.Row(WithUnit(rate_, QString()), {{QStringLiteral("年利（％）"), {rate_}}}));
     AddRow(*inputForm, QStringLiteral("返済期間"),
-           FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}));
-    AddRow(*inputForm, QStringLiteral("毎月の返済額"), WithUnit(monthlyBudget_, QStringLiteral("円")));
-    AddRow(*inputForm, QStringLiteral("ボーナス時の返済額"), WithUnit(bonusBudget_, QStringLiteral("円")));
+           beside_.Row(FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}),
+                       {{QStringLiteral("返済期間の年"), {years_}},
+                        {QStringLiteral("返済期間の月"), {months_}},
+                        {QStringLiteral("返済期間"), {years_, months_}}}));
+    AddRow(*inputForm, QStringLiteral("毎月の返済額"),
+           beside_.Row(WithUnit(monthlyBudget_, QStringLiteral("円")),
+                       {{QStringLiteral("毎月の返済額"), {monthlyBudget_}}}));
+    AddRow(*inputForm, QStringLiteral("ボーナス時の返済額"),
+           beside_.Row(WithUnit(bonusBudget_, QStringLiteral("円")),
+                       {{QStringLiteral("ボーナス時の返済額"), {bonusBudget_}}}));
     for (QLineEdit* field : {rate_, years_, months_, monthlyBudget_, bonusBudget_})
         connect(field, &QLineEdit::textChanged, this, &BudgetPage::Recalculate);
 
@@ -80,10 +88,11 @@ void BudgetPage::Recalculate()
     const BorrowingLimit* limit = std::get_if<BorrowingLimit>(&found);
     limit_ = limit ? std::optional(*limit) : std::nullopt;
     if (!limit) {
-        SetNotice(*notice_, std::get<QString>(found));
+        SetNotice(*notice_, beside_.Show({std::get<QString>(found)}).join(u'\n'));
         for (QLineEdit* result : {loan_, bonusPortion_, monthlyPayment_, bonusPayment_})
             result->clear();
     } else {
+        beside_.Show({});
         SetNotice(*notice_,
                   limit->bonusHeldByLimit
                       ? QStringLiteral("ボーナス返済分は借入額の半分までのため、ボーナス時の返済額は %1 です。")

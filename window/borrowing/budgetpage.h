@@ -1,5 +1,7 @@
 #pragma once
 
+#include "besidefields.h"
+
 #include "borrowinglimit.h"
 #include "chosenloan.h"
 
@@ -39,6 +41,7 @@ private:
     QLineEdit* months_;
     QLineEdit* monthlyBudget_;
     QLineEdit* bonusBudget_;
+    BesideFields beside_;
     QLabel* notice_;
     QLineEdit* loan_;
     QLineEdit* bonusPortion_;

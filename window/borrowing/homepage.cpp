@@ -26,10 +26,15 @@ HomePage::HomePage(QWidget* parent) : QWidget(parent)
     downPayment_ = InputField(QStringLiteral("downPayment"), QStringLiteral("頭金"));
     downPayment_->setText(QStringLiteral("0"));
     costs_ = InputField(QStringLiteral("costs"), QStringLiteral("諸費用（円、または物件価格の％）"));
-    AddRow(*inputForm, QStringLiteral("物件の種類"), WithUnit(kind_, QString()));
-    AddRow(*inputForm, QStringLiteral("物件価格"), WithUnit(price_, QStringLiteral("円")));
-    AddRow(*inputForm, QStringLiteral("頭金"), WithUnit(downPayment_, QStringLiteral("円")));
-    AddRow(*inputForm, QStringLiteral("諸費用"), WithUnit(costs_, QStringLiteral("円、または「5%」のように割合で")));
+    AddRow(*inputForm, QStringLiteral("物件の種類"),
+           beside_.Row(WithUnit(kind_, QString()), {{QStringLiteral("物件の種類"), {kind_}}}));
+    AddRow(*inputForm, QStringLiteral("物件価格"),
+           beside_.Row(WithUnit(price_, QStringLiteral("円")), {{QStringLiteral("物件価格"), {price_}}}));
+    AddRow(*inputForm, QStringLiteral("頭金"),
+           beside_.Row(WithUnit(downPayment_, QStringLiteral("円")), {{QStringLiteral("頭金"), {downPayment_}}}));
+    AddRow(*inputForm, QStringLiteral("諸費用"),
+           beside_.Row(WithUnit(costs_, QStringLiteral("円、または「5%」のように割合で")),
+                       {{QStringLiteral("諸費用"), {costs_}}}));
     inputForm->addRow(QString(), SmallNote(QStringLiteral("諸費用が空欄なら、物件価格の7%（中古）か4%（新築）です。")));
     for (QLineEdit* field : {price_, downPayment_, costs_})
         connect(field, &QLineEdit::textChanged, this, &HomePage::Recalculate);
@@ -93,10 +98,11 @@ void HomePage::Recalculate()
     const HomeNeed* need = std::get_if<HomeNeed>(&found);
     need_ = need ? std::optional(*need) : std::nullopt;
     if (!need) {
-        SetNotice(*notice_, std::get<QStringList>(found).join(u'\n'));
+        SetNotice(*notice_, beside_.Show(std::get<QStringList>(found)).join(u'\n'));
         for (QLineEdit* result : {costsResult_, needed_, loanToValue_})
             result->clear();
     } else {
+        beside_.Show({});
         SetNotice(*notice_, need->loan == 0 ? QStringLiteral("頭金で足りるため、借入は要りません。") : QString());
         costsResult_->setText(Yen(double(need->costs))
                               + (need->costsPercent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "besidefields.h"
+
 #include "chosenloan.h"
 #include "homeprice.h"
 
@@ -40,6 +42,7 @@ private:
     QLineEdit* price_;
     QLineEdit* downPayment_;
     QLineEdit* costs_;
+    BesideFields beside_;
     QLabel* notice_;
     QLineEdit* costsResult_;
     QLineEdit* needed_;

@@ -48,18 +48,31 @@ QFormLayout* IncomePage::CreateInputs()
     for (QLineEdit* narrow : {burdenRate_, screeningRate_, age_, years_, months_})
         narrow->setMaximumWidth(std::max(narrow->minimumWidth(), 70));
 
-    AddRow(*form, QStringLiteral("年収（税込）"), WithUnit(income_, QStringLiteral("円")));
-    AddRow(*form, QStringLiteral("収入合算"), FieldRow({sharing_, partnerIncome_, UnitLabel(QStringLiteral("円"))}));
-    AddRow(*form, QStringLiteral("他の借入の年間返済額"), WithUnit(otherLoans_, QStringLiteral("円")));
+    AddRow(*form, QStringLiteral("年収（税込）"),
+           beside_.Row(WithUnit(income_, QStringLiteral("円")), {{QStringLiteral("年収"), {income_}}}));
+    AddRow(*form, QStringLiteral("収入合算"),
+           beside_.Row(
+               FieldRow({sharing_, partnerIncome_, UnitLabel(QStringLiteral("円"))}),
+               {{QStringLiteral("収入合算"), {sharing_}}, {QStringLiteral("合算する人の年収"), {partnerIncome_}}}));
+    AddRow(*form, QStringLiteral("他の借入の年間返済額"),
+           beside_.Row(WithUnit(otherLoans_, QStringLiteral("円")),
+                       {{QStringLiteral("他の借入の年間返済額"), {otherLoans_}}}));
     AddRow(*form, QStringLiteral("返済負担率"),
-           WithUnit(burdenRate_, QStringLiteral("％（空欄: 年収400万円未満は30、以上は35）")));
-    AddRow(*form, QStringLiteral("審査金利"), WithUnit(screeningRate_, QStringLiteral("％")));
+           beside_.Row(WithUnit(burdenRate_, QStringLiteral("％（空欄: 年収400万円未満は30、以上は35）")),
+                       {{QStringLiteral("返済負担率"), {burdenRate_}}}));
+    AddRow(
+        *form, QStringLiteral("審査金利"),
+        beside_.Row(WithUnit(screeningRate_, QStringLiteral("％")), {{QStringLiteral("審査金利"), {screeningRate_}}}));
     form->addRow(
         QString(),
         SmallNote(QStringLiteral("審査金利は、金融機関が審査で使う金利です。実際に払う金利より高めに置かれます。")));
-    AddRow(*form, QStringLiteral("年齢"), WithUnit(age_, QStringLiteral("歳")));
+    AddRow(*form, QStringLiteral("年齢"),
+           beside_.Row(WithUnit(age_, QStringLiteral("歳")), {{QStringLiteral("年齢"), {age_}}}));
     AddRow(*form, QStringLiteral("返済期間"),
-           FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}));
+           beside_.Row(FieldRow({years_, UnitLabel(QStringLiteral("年")), months_, UnitLabel(QStringLiteral("ヶ月"))}),
+                       {{QStringLiteral("返済期間の年"), {years_}},
+                        {QStringLiteral("返済期間の月"), {months_}},
+                        {QStringLiteral("返済期間"), {years_, months_}}}));
     form->addRow(
         QString(),
         SmallNote(QStringLiteral("80歳までに返し終わる期間です。年が空欄なら、35年か、80歳までの年数の短いほう。")));
@@ -156,7 +169,7 @@ void IncomePage::Recalculate()
     if (limit) {
         ShowLimit(*limit);
     } else {
-        SetNotice(*notice_, std::get<QStringList>(found).join(u'\n'));
+        SetNotice(*notice_, beside_.Show(std::get<QStringList>(found)).join(u'\n'));
         for (QLineEdit* result :
              {countedIncome_, burden_, annualCap_, monthlyCap_, term_, loan_, screened_, paid_, paidBurden_})
             result->clear();
@@ -167,6 +180,7 @@ void IncomePage::Recalculate()
 
 void IncomePage::ShowLimit(const IncomeLimit& limit)
 {
+    beside_.Show({});
     SetNotice(*notice_, limit.zeroReason);
     burdenRate_->setPlaceholderText(QString::number(DefaultBurdenRate(limit.countedIncome) / 1000));
     countedIncome_->setText(Yen(double(limit.countedIncome)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "besidefields.h"
+
 #include "chosenloan.h"
 #include "incomelimit.h"
 
@@ -51,6 +53,7 @@ private:
     QLineEdit* age_;
     QLineEdit* years_;
     QLineEdit* months_;
+    BesideFields beside_;
     QLabel* notice_;
     QLineEdit* countedIncome_;
     QLineEdit* burden_;

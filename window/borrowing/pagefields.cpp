@@ -35,11 +35,12 @@ QLineEdit* ResultField(const QString& name, const QString& accessibleName)
     field->setAlignment(Qt::AlignRight);
     field->setReadOnly(true);
     field->setMinimumWidth(230);
-    // A figure, not a field to type in: no frame, on the window's own
-    // background; still reached with Tab, selectable, and heard as text.
+    // A figure, not a field to type in: no frame, on whatever it stands on
+    // (a tab's page is lighter than the window in some styles); still
+    // reached with Tab, selectable, and heard as text.
     field->setFrame(false);
     QPalette colours = field->palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    colours.setColor(QPalette::Base, Qt::transparent);
     field->setPalette(colours);
     return field;
 }

@@ -41,6 +41,22 @@ ToolWindow::ToolWindow(const QString& name, const QString& tool, QWidget* owner)
     addAction(help);
 }
 
+// Fusion and the Windows style leave a long label only a pixel or two from
+// its button's frame: each button keeps half a character's room at each
+// end. Before each showing, as labels and fonts may have changed.
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->maximumWidth() < QWIDGETSIZE_MAX)
+            continue; // a button of its own width, as × is
+        const QFontMetrics metrics = button->fontMetrics();
+        const int room = metrics.horizontalAdvance(button->text()) + metrics.horizontalAdvance(u'あ') + 4;
+        if (button->minimumWidth() < room)
+            button->setMinimumWidth(room);
+    }
+    QWidget::showEvent(event);
+}
+
 // As a dialog does: an Escape that no field took closes the window.
 void ToolWindow::keyPressEvent(QKeyEvent* event)
 {

@@ -16,14 +16,15 @@ struct FormNow {
     QString rate;
 };
 
+// Where a window may stand on `screen`: the part the system leaves to
+// windows, less a taskbar's height at the bottom where it reports none.
+QRect RoomOnScreen(const QScreen& screen);
+
 // What the program's tool windows share: a window of the main window's own,
 // titled "<tool> - ヌモリカ" and announced to a screen reader as a window
 // of that title, in the program's window font. Escape and its 閉じる
 // button close it; a line under its inputs says what the window has to say.
 // F1 asks for 使い方 at the window's own heading.
-// Where a window may stand on `screen`: the part the system leaves to
-// windows, less a taskbar's height at the bottom where it reports none.
-QRect RoomOnScreen(const QScreen& screen);
 
 class ToolWindow : public QWidget {
     Q_OBJECT
@@ -48,6 +49,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The 閉じる button, for the window's row of buttons.
     QPushButton* CreateCloseButton();

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "planwindow.h"
 #include "qstringprinter.h"
+#include "saidbeside.h"
 #include "settings.h"
 #include "yen.h"
 
@@ -137,7 +138,9 @@ TEST_F(Borrowing, FromTheIncomeSaysWhatIsWrongAndWhyNothingCanBeBorrowed)
     TypeWorkedExample();
     Type("age", u"50"_s);
     Type("incomeYears", u"35"_s);
-    EXPECT_EQ(In<QLabel>("incomeNotice")->text(), u"返済期間は、80歳までに返し終わるよう、30年までにしてください。"_s);
+    EXPECT_EQ(SaidBeside(*In("incomeYears")), u"返済期間は、80歳までに返し終わるよう、30年までにしてください。"_s);
+    EXPECT_TRUE(In("incomeYears")->property("wrong").toBool());
+    EXPECT_TRUE(In("incomeMonths")->property("wrong").toBool()) << "the term is both fields";
     EXPECT_TRUE(Text("incomeLoan").isEmpty());
     EXPECT_FALSE(In<QPushButton>("apply")->isEnabled());
     EXPECT_FALSE(In<QPushButton>("toPlan")->isEnabled());
@@ -152,8 +155,9 @@ TEST_F(Borrowing, FromTheIncomeSaysWhatIsWrongAndWhyNothingCanBeBorrowed)
 
     Type("income", u"abc"_s);
     Type("age", u"17"_s);
-    EXPECT_EQ(In<QLabel>("incomeNotice")->text(),
-              u"年収は、1円から999,999,999,999円までで入れてください。\n年齢は、18歳から79歳までで入れてください。"_s);
+    EXPECT_EQ(SaidBeside(*In("income")), u"年収は、1円から999,999,999,999円までで入れてください。"_s);
+    EXPECT_EQ(SaidBeside(*In("age")), u"年齢は、18歳から79歳までで入れてください。"_s);
+    EXPECT_FALSE(In<QLabel>("incomeNotice")->isVisibleTo(borrowing));
 }
 
 TEST_F(Borrowing, FromThePriceStandsAgainstTheOtherWays)
@@ -179,7 +183,7 @@ TEST_F(Borrowing, FromThePriceStandsAgainstTheOtherWays)
     EXPECT_EQ(Text("needed"), u"3,300万円（33,000,000円）"_s);
 
     Type("costs", u"x"_s);
-    EXPECT_EQ(In<QLabel>("homeNotice")->text(),
+    EXPECT_EQ(SaidBeside(*In("costs")),
               u"諸費用は、999,999,999,999円までの金額か、物件価格の0%から100%までの割合で入れてください。"_s);
     EXPECT_TRUE(Text("needed").isEmpty());
     EXPECT_TRUE(Text("againstIncome").isEmpty());

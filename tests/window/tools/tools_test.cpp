@@ -22,6 +22,7 @@
 #include "prepayment.h"
 #include "prepaymentwindow.h"
 #include "qstringprinter.h"
+#include "saidbeside.h"
 #include "scheduleactions.h"
 #include "scheduleview.h"
 #include "yen.h"
@@ -163,7 +164,7 @@ TEST_F(Tools, BorrowingIsPrefilledAndFillsTheFormBack)
         << "the form says what was done";
 }
 
-// Wrong input: one line naming the field, no results, nothing for the form.
+// Wrong input: one line naming the field, under it, no results, nothing for the form.
 TEST_F(Tools, BorrowingSaysWhichFieldIsWrongAndPutsNothingIntoTheForm)
 {
     Action("borrow")->trigger();
@@ -182,9 +183,9 @@ TEST_F(Tools, BorrowingSaysWhichFieldIsWrongAndPutsNothingIntoTheForm)
         QLineEdit* input = In<QLineEdit>(borrowing, field);
         const QString typed = input->text();
         Type(input, text);
-        const QLabel* notice = In<QLabel>(borrowing, "notice");
-        EXPECT_EQ(notice->text(), message);
-        EXPECT_TRUE(notice->isVisibleTo(borrowing));
+        EXPECT_EQ(SaidBeside(*input), message);
+        EXPECT_TRUE(input->property("wrong").toBool());
+        EXPECT_FALSE(In<QLabel>(borrowing, "notice")->isVisibleTo(borrowing)) << "said beside the field alone";
         for (const char* result : {"loan", "bonusPortion", "monthlyPayment", "bonusPayment"})
             EXPECT_TRUE(In<QLineEdit>(borrowing, result)->text().isEmpty()) << result;
         EXPECT_FALSE(In(borrowing, "apply")->isEnabled());
@@ -193,6 +194,8 @@ TEST_F(Tools, BorrowingSaysWhichFieldIsWrongAndPutsNothingIntoTheForm)
         EXPECT_EQ(form().text(Text2), u"0"_s) << "計算 did not run";
         input->setText(typed);
         EXPECT_TRUE(In(borrowing, "apply")->isEnabled());
+        EXPECT_EQ(SaidBeside(*input), QString());
+        EXPECT_FALSE(input->property("wrong").toBool());
     }
 }
 
@@ -552,6 +555,25 @@ TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
     QSignalSpy copies(In<QPushButton>(plans, "copyAB"), &QPushButton::clicked);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(copies.size(), 0);
+}
+
+// A button's label keeps room from its frame at each end, whatever its length.
+TEST_F(Tools, EachButtonsLabelKeepsRoomFromItsFrame)
+{
+    Action("plans")->trigger();
+    Action("borrow")->trigger();
+    const QList<QWidget*> tools = {window.planWindow(), window.borrowingWindow(), OpenPrepayment()};
+    for (QWidget* tool : tools) {
+        ASSERT_TRUE(tool);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+        for (QPushButton* button : tool->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(tool) || button->maximumWidth() < QWIDGETSIZE_MAX)
+                continue;
+            const QFontMetrics metrics = button->fontMetrics();
+            EXPECT_GE(button->width(), metrics.horizontalAdvance(button->text()) + metrics.horizontalAdvance(u'あ'))
+                << tool->objectName().toStdString() << " " << button->text().toStdString();
+        }
+    }
 }
 
 // Each field shows the longest text it takes whole, unscrolled: 32.5 in
