@@ -42,15 +42,15 @@ ToolWindow::ToolWindow(const QString& name, const QString& tool, QWidget* owner)
 }
 
 // Fusion and the Windows style leave a long label only a pixel or two from
-// its button's frame: each button keeps half a character's room at each
-// end. Before each showing, as labels and fonts may have changed.
+// its button's frame: each button keeps a third of a character's room at
+// each end. Before each showing, as labels and fonts may have changed.
 void ToolWindow::showEvent(QShowEvent* event)
 {
     for (QPushButton* button : findChildren<QPushButton*>()) {
         if (button->maximumWidth() < QWIDGETSIZE_MAX)
             continue; // a button of its own width, as × is
         const QFontMetrics metrics = button->fontMetrics();
-        const int room = metrics.horizontalAdvance(button->text()) + metrics.horizontalAdvance(u'あ') + 4;
+        const int room = metrics.horizontalAdvance(button->text()) + metrics.horizontalAdvance(u'あ') * 2 / 3 + 4;
         if (button->minimumWidth() < room)
             button->setMinimumWidth(room);
     }

@@ -202,7 +202,7 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
 }
 
 // The figures a row each under the plans' names, amounts right-aligned as
-// on paper, each plan's schedule buttons below its column.
+// on paper, each plan's schedule buttons at the foot of its column.
 void PlanWindow::AddResults(QGridLayout& grid)
 {
     grid.addWidget(Heading(QStringLiteral("結果")), 0, 0);
@@ -228,12 +228,13 @@ void PlanWindow::AddResults(QGridLayout& grid)
                                            QStringLiteral("プラン%1の返済予定表"), &PlanWindow::ShowSchedule);
         QPushButton* csv = PlanButton(plan, QStringLiteral("CSV に保存…"), QStringLiteral("csv"),
                                       QStringLiteral("プラン%1の返済予定表を CSV に保存"), &PlanWindow::SaveCsv);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(ButtonSpacing());
-        row->addStretch(1);
-        row->addWidget(schedule);
-        row->addWidget(csv);
-        grid.addLayout(row, buttonsRow, plan + 1);
+        // One above the other, as wide as the figures: side by side they
+        // would widen each column and leave the chart too little room.
+        auto* column = new QVBoxLayout;
+        column->setSpacing(ButtonSpacing() / 2);
+        column->addWidget(schedule);
+        column->addWidget(csv);
+        grid.addLayout(column, buttonsRow, plan + 1);
         planButtons_[plan] = {schedule, csv};
     }
 }

@@ -557,7 +557,8 @@ TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
     EXPECT_EQ(copies.size(), 0);
 }
 
-// A button's label keeps room from its frame at each end, whatever its length.
+// A button's label keeps room from its frame at each end, whatever its
+// length: a third of a character, besides the frame.
 TEST_F(Tools, EachButtonsLabelKeepsRoomFromItsFrame)
 {
     Action("plans")->trigger();
@@ -570,7 +571,8 @@ TEST_F(Tools, EachButtonsLabelKeepsRoomFromItsFrame)
             if (!button->isVisibleTo(tool) || button->maximumWidth() < QWIDGETSIZE_MAX)
                 continue;
             const QFontMetrics metrics = button->fontMetrics();
-            EXPECT_GE(button->width(), metrics.horizontalAdvance(button->text()) + metrics.horizontalAdvance(u'あ'))
+            EXPECT_GE(button->width(),
+                      metrics.horizontalAdvance(button->text()) + metrics.horizontalAdvance(u'あ') * 2 / 3)
                 << tool->objectName().toStdString() << " " << button->text().toStdString();
         }
     }
