@@ -10,6 +10,7 @@
 #include "chartwindow.h"
 #include "dates.h"
 #include "fieldnames.h"
+#include "fonts.h"
 #include "form1.h"
 #include "helpwindow.h"
 #include "loan.h"
@@ -555,6 +556,27 @@ TEST_F(Tools, EnterPressesTheFocusedButtonInEveryToolWindow)
     QSignalSpy copies(In<QPushButton>(plans, "copyAB"), &QPushButton::clicked);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(copies.size(), 0);
+}
+
+// Every tool window in the program's window font: on Windows the form's
+// designed font, where the default dialog font may lack Latin glyphs under
+// Wine; elsewhere the desktop's.
+TEST_F(Tools, EachToolWindowIsInTheWindowFont)
+{
+    Action("plans")->trigger();
+    Action("borrow")->trigger();
+#ifdef Q_OS_WIN
+    const QFont expected = DesignedInterfaceFont();
+#else
+    const QFont expected = QApplication::font();
+#endif
+    for (QWidget* tool : {static_cast<QWidget*>(window.planWindow()), static_cast<QWidget*>(window.borrowingWindow()),
+                          static_cast<QWidget*>(OpenPrepayment())}) {
+        ASSERT_TRUE(tool);
+        EXPECT_EQ(tool->font().family(), expected.family()) << tool->objectName().toStdString();
+        EXPECT_EQ(tool->font().pointSizeF(), expected.pointSizeF()) << tool->objectName().toStdString();
+        EXPECT_EQ(tool->findChild<QLineEdit*>()->font().family(), expected.family());
+    }
 }
 
 // A button's label keeps room from its frame at each end, whatever its
