@@ -7,6 +7,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <optional>
+
 // One loan of 返済プラン比較, as the engine takes it: amounts in whole yen,
 // rates in thousandths of a percent (1.475 % is 1475), so that every
 // interest is worked out in integers.
@@ -41,6 +43,8 @@ struct PlanRates {
     // 固定期間選択: the years at `first`, then `after`.
     int fixedYears = 10;
     int after = 0;
+    // A loan under way: the payments left at `first` (0: fixedYears × 12).
+    int fixedPayments = 0;
     // 変動's scenario.
     RateScenario scenario = RateScenario::Unchanged;
     int stepFromYear = 6;
@@ -89,6 +93,29 @@ struct PlanCosts {
     bool operator==(const PlanCosts&) const = default;
 };
 
+// A loan already being repaid, as its bank's 返済予定表 shows it after the
+// last payment made. Its payment 1 is the next one, on Plan::firstPayment;
+// Plan::years and months count the payments left, Plan::loan and bonusPart
+// are what is left to repay of each part.
+struct LoanUnderWay {
+    int paymentDay = 0;       // the contract day, 1-31; 0: the day of the next payment
+    int bonusLast = 0;        // the bonus part's last payment; 0: the last bonus month of the term
+    qint64 monthlyUnpaid = 0; // 未払利息 carried by each part
+    qint64 bonusUnpaid = 0;
+    // The instalments in force, paid until the next work-out: 元利均等 the
+    // instalment, 元金均等 the principal a payment repays.
+    qint64 monthlyInstalment = 0;
+    qint64 bonusInstalment = 0;
+    int workedRate = 0; // the rate they were worked out at
+    // Held by the 125 % cap at their last review: the next review works
+    // them out again whatever the rate.
+    bool monthlyCapped = false;
+    bool bonusCapped = false;
+    // Under the 5年ルール, the payment of the next review; then every 60.
+    int nextReview = 0;
+    bool operator==(const LoanUnderWay&) const = default;
+};
+
 struct Plan {
     qint64 loan = 0;
     qint64 bonusPart = 0;
@@ -102,6 +129,7 @@ struct Plan {
     UnpaidInterest unpaidInterest = UnpaidInterest::FromNextPayments;
     QList<PlannedRepayment> repayments;
     PlanCosts costs;
+    std::optional<LoanUnderWay> underWay; // none: a new loan
     bool operator==(const Plan&) const = default;
 
     int Payments() const { return 12 * years + months; }

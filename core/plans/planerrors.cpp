@@ -37,7 +37,7 @@ void CheckLoan(const Plan& plan, FieldMessages& errors)
         errors << FieldMessage{
             PlanField::Loan, -1,
             QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)))};
-    else if (plan.bonusPart < 0 || MoreThanHalf(plan.bonusPart, plan.loan))
+    else if (!plan.underWay && (plan.bonusPart < 0 || MoreThanHalf(plan.bonusPart, plan.loan)))
         errors << FieldMessage{PlanField::BonusPart, -1,
                                QStringLiteral("うちボーナス返済分は、0円から借入額の半分までで入れてください。")};
     if (plan.bonusMonth < 1 || plan.bonusMonth > 6)

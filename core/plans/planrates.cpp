@@ -40,7 +40,8 @@ int RateAt(const PlanRates& rates, int n)
 {
     switch (rates.type) {
     case RateType::Fixed: return rates.first;
-    case RateType::FixedPeriod: return n <= 12 * rates.fixedYears ? rates.first : rates.after;
+    case RateType::FixedPeriod:
+        return n <= (rates.fixedPayments > 0 ? rates.fixedPayments : 12 * rates.fixedYears) ? rates.first : rates.after;
     case RateType::Variable:
         switch (rates.scenario) {
         case RateScenario::Unchanged: return rates.first;
@@ -59,4 +60,56 @@ bool FollowsFiveYearRule(const Plan& plan)
 bool FollowsFiveYearRule(RateType type, bool fiveYearRule, RepaymentMethod method)
 {
     return type == RateType::Variable && fiveYearRule && method == RepaymentMethod::EqualInstalments;
+}
+
+namespace {
+
+// 変動's scenario seen from payment k + 1, k a whole number of years in.
+PlanRates VariableAfter(const PlanRates& rates, int k)
+{
+    PlanRates from = rates;
+    const int years = k / 12;
+    from.first = RateAt(rates, k + 1);
+    if (rates.scenario == RateScenario::Steps) {
+        if (rates.stepFromYear - years >= 1) {
+            from.first = rates.first;
+            from.stepFromYear = rates.stepFromYear - years;
+            return from;
+        }
+        // Under way: the next rise after payment k + 1 starts its year.
+        const int every = 12 * std::max(1, rates.stepEveryYears);
+        const int start = FirstPaymentOfYear(rates.stepFromYear);
+        const int next = start + ((k + 1 - start) / every + 1) * every;
+        from.stepFromYear = (next - k - 1) / 12 + 1;
+        return from;
+    }
+    from.table.clear();
+    for (const RateFrom& change : rates.table)
+        if (change.fromYear - years > 1)
+            from.table.push_back({change.fromYear - years, change.rate});
+    return from;
+}
+
+} // namespace
+
+std::optional<PlanRates> RatesAfter(const PlanRates& rates, int k)
+{
+    PlanRates from = rates;
+    if (rates.type == RateType::FixedPeriod) {
+        const int fixed = (rates.fixedPayments > 0 ? rates.fixedPayments : 12 * rates.fixedYears) - k;
+        if (fixed > 0) {
+            from.fixedPayments = fixed;
+        } else {
+            from.type = RateType::Fixed;
+            from.first = rates.after;
+        }
+        return from;
+    }
+    if (rates.type == RateType::Fixed || rates.scenario == RateScenario::Unchanged)
+        return from;
+    // A scenario counts its years from payment 1: from a payment within a
+    // year its changes would fall within the years it counts.
+    if (k % 12 != 0)
+        return std::nullopt;
+    return VariableAfter(rates, k);
 }

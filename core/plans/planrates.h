@@ -2,9 +2,16 @@
 
 #include "plan.h"
 
+#include <optional>
+
 // The rate, in thousandths of a percent, that applies to payment `n`
 // (1, 2, …). "S年目から" means from payment 12 × (S − 1) + 1.
 int RateAt(const PlanRates& rates, int n);
+
+// The same rates for a loan under way after payment k, whose payment 1 is
+// the k + 1-th: none where they cannot be written so (a 変動 scenario's
+// years, k not a whole number of them).
+std::optional<PlanRates> RatesAfter(const PlanRates& rates, int k);
 
 // The first payment of year `year` of the loan.
 int FirstPaymentOfYear(int year);

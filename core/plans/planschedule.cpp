@@ -57,7 +57,9 @@ std::vector<Occurrence> Occurrences(const Plan& plan)
 struct Calendar {
     explicit Calendar(const Plan& plan)
     {
-        const int payments = plan.Payments();
+        // A loan under way may have its bonus part end after its last
+        // payment, where a 期間短縮型 repayment shortened the parts apart.
+        const int payments = std::max(plan.Payments(), plan.underWay ? plan.underWay->bonusLast : 0);
         dates.resize(payments + 1);
         rates.resize(payments + 1);
         isBonus.assign(payments + 1, false);
@@ -65,7 +67,8 @@ struct Calendar {
         // Month by month from the first payment, on its day or the month's
         // last (QDate::addMonths's rule, without its round trip).
         const QCalendar gregorian;
-        const int day = plan.firstPayment.day();
+        const int day =
+            plan.underWay && plan.underWay->paymentDay > 0 ? plan.underWay->paymentDay : plan.firstPayment.day();
         int year = plan.firstPayment.year();
         int month = plan.firstPayment.month();
         for (int n = 1; n <= payments; ++n) {
@@ -145,7 +148,10 @@ public:
                 bonus_.end = n;
                 break;
             }
-        StartInstalments();
+        if (plan.underWay)
+            TakeOver(*plan.underWay);
+        else
+            StartInstalments();
     }
 
     bool Done() const { return monthly_.Done() && bonus_.Done(); }
@@ -186,6 +192,41 @@ public:
                 use == Use::Lower ? Lower(*part, n) : Shorten(*part, n);
     }
 
+    // The loan as its bank's paper would show it after the last payment
+    // paid, with `rates` from the next payment on; none once it is repaid.
+    std::optional<Plan> UnderWay(const PlanRates& rates) const
+    {
+        const int k = paid_;
+        if (monthly_.Done() || k < 1)
+            return std::nullopt;
+        Plan under = plan_;
+        under.repayments.clear();
+        under.costs = {};
+        under.rates = rates;
+        under.loan = monthly_.balance + bonus_.balance;
+        under.bonusPart = bonus_.balance;
+        under.years = (monthly_.end - k) / 12;
+        under.months = (monthly_.end - k) % 12;
+        under.firstPayment = calendar_.dates[k + 1];
+        LoanUnderWay now;
+        now.paymentDay =
+            plan_.underWay && plan_.underWay->paymentDay > 0 ? plan_.underWay->paymentDay : plan_.firstPayment.day();
+        now.bonusLast = bonus_.Done() ? 0 : bonus_.end - k;
+        now.monthlyUnpaid = monthly_.unpaid;
+        now.bonusUnpaid = bonus_.unpaid;
+        now.monthlyInstalment = monthly_.instalment;
+        now.bonusInstalment = bonus_.Done() ? 0 : bonus_.instalment;
+        now.workedRate = monthly_.workedRate;
+        now.monthlyCapped = monthly_.capped;
+        now.bonusCapped = !bonus_.Done() && bonus_.capped;
+        if (fiveYearRule_ && firstReview_ > 0) {
+            const int next = firstReview_ + std::max(0, (k + 1 - firstReview_ + 59) / 60) * 60;
+            now.nextReview = next - k;
+        }
+        under.underWay = now;
+        return under;
+    }
+
     // A copy that keeps no lines, to try a decision on.
     PlanLoop Trial() const
     {
@@ -215,7 +256,10 @@ private:
     // The months of interest the bonus part owes at payment `n`: since its
     // last payment, or since the loan began (a month before payment 1), at
     // most six.
-    static int BonusMonths(int n, int lastPaid) { return lastPaid == 0 ? std::min(6, n) : n - lastPaid; }
+    int BonusMonths(int n, int lastPaid) const
+    {
+        return lastPaid == 0 && !plan_.underWay ? std::min(6, n) : n - lastPaid;
+    }
 
     qint64 InterestAt(const Part& part, int n, int rate) const
     {
@@ -265,14 +309,35 @@ private:
         }
     }
 
+    // A loan under way goes on from where its bank's paper stands: the
+    // instalments in force, the next review, and a bonus part whose next
+    // payment owes six months, its last one as the paper says.
+    void TakeOver(const LoanUnderWay& now)
+    {
+        for (Part* part : {&monthly_, &bonus_}) {
+            part->unpaid = part->bonus ? now.bonusUnpaid : now.monthlyUnpaid;
+            part->instalment = part->bonus ? now.bonusInstalment : now.monthlyInstalment;
+            part->capped = part->bonus ? now.bonusCapped : now.monthlyCapped;
+            part->workedRate = now.workedRate;
+        }
+        if (now.bonusLast > 0 && bonus_.balance > 0)
+            bonus_.end = now.bonusLast;
+        for (int n = 1; n <= payments_; ++n)
+            if (calendar_.isBonus[n]) {
+                bonus_.lastPaid = n - 6;
+                break;
+            }
+        firstReview_ = now.nextReview;
+    }
+
     // 元利均等's instalments again where the rate asks: at once without
-    // the 5年ルール; with it, at payments 61, 121, … only, each part at most
-    // 125 % of its instalment before.
+    // the 5年ルール; with it, at the reviews only (payments 61, 121, … of a
+    // new loan), each part at most 125 % of its instalment before.
     void Review(int n, int rate)
     {
-        if (!equalInstalments_ || n == 1)
+        if (!equalInstalments_)
             return;
-        const bool reviewDate = (n - 1) % 60 == 0;
+        const bool reviewDate = firstReview_ > 0 && n >= firstReview_ && (n - firstReview_) % 60 == 0;
         for (Part* part : {&monthly_, &bonus_}) {
             if (part->Done())
                 continue;
@@ -434,6 +499,7 @@ private:
     bool unpaidToTheLast_;
     Part monthly_;
     Part bonus_;
+    int firstReview_ = 61; // under the 5年ルール; then every 60 payments
     int paid_ = 0;
     qint64 total_ = 0;
 };
@@ -530,21 +596,18 @@ PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& 
     return outcome;
 }
 
-} // namespace
-
-PlanOutcome RunPlan(const Plan& plan)
+// Pays the plan through payment `through`, with the repayments that
+// follow payments up to it. Each repayment is decided where it falls, on
+// the plan with every one before it as decided. A 返済額軽減型 one keeps the
+// instalments where lowering them would make 総返済額 larger than not
+// making it at all, each side run to the end with no later repayment.
+void RunThrough(const Plan& plan, int through, PlanLoop& loop, Notes& notes)
 {
-    const Calendar calendar(plan);
-    Record record;
-    PlanLoop loop(plan, calendar, &record);
-    Notes notes(plan.repayments.size());
-    // Each repayment is decided where it falls, on the plan with every one
-    // before it as decided. A 返済額軽減型 one keeps the instalments where
-    // lowering them would make 総返済額 larger than not making it at all,
-    // each side run to the end with no later repayment.
     // That total without it, where known: the last lowering tried, taken.
     std::optional<qint64> without;
     for (const Occurrence& occurrence : Occurrences(plan)) {
+        if (occurrence.after > through)
+            break;
         loop.PayThrough(occurrence.after);
         if (loop.Done()) {
             if (notes.dropped[occurrence.listed] == 0)
@@ -569,6 +632,29 @@ PlanOutcome RunPlan(const Plan& plan)
             without.reset();
         loop.Repay(occurrence.listed, use);
     }
-    loop.PayThrough(plan.Payments());
+    loop.PayThrough(through);
+}
+
+} // namespace
+
+PlanOutcome RunPlan(const Plan& plan)
+{
+    const Calendar calendar(plan);
+    Record record;
+    PlanLoop loop(plan, calendar, &record);
+    Notes notes(plan.repayments.size());
+    RunThrough(plan, plan.Payments(), loop, notes);
     return OutcomeOf(plan, calendar, record, notes);
+}
+
+std::optional<Plan> UnderWayAfter(const Plan& plan, int k)
+{
+    const std::optional<PlanRates> rates = RatesAfter(plan.rates, k);
+    if (!rates || k < 1 || k >= plan.Payments())
+        return std::nullopt;
+    const Calendar calendar(plan);
+    PlanLoop loop(plan, calendar, nullptr);
+    Notes notes(plan.repayments.size());
+    RunThrough(plan, k, loop, notes);
+    return loop.UnderWay(*rates);
 }

@@ -20,7 +20,7 @@ inline int Rate(const Plan& plan, int n)
     if (r.type == RateType::Fixed)
         return r.first;
     if (r.type == RateType::FixedPeriod)
-        return n <= 12 * r.fixedYears ? r.first : r.after;
+        return n <= (r.fixedPayments > 0 ? r.fixedPayments : 12 * r.fixedYears) ? r.first : r.after;
     if (r.scenario == RateScenario::Unchanged)
         return r.first;
     int rate = r.first;
@@ -39,9 +39,18 @@ inline int Rate(const Plan& plan, int n)
     return rate;
 }
 
+// Payment n's date: n − 1 months after the first, on the contract day or
+// the month's last.
+inline QDate Date(const Plan& plan, int n)
+{
+    const int day = plan.underWay && plan.underWay->paymentDay ? plan.underWay->paymentDay : plan.firstPayment.day();
+    const QDate month = QDate(plan.firstPayment.year(), plan.firstPayment.month(), 1).addMonths(n - 1);
+    return QDate(month.year(), month.month(), std::min(day, month.daysInMonth()));
+}
+
 inline bool IsBonus(const Plan& plan, int n)
 {
-    const int month = plan.firstPayment.addMonths(n - 1).month();
+    const int month = Date(plan, n).month();
     return plan.bonusPart > 0 && (month == plan.bonusMonth || month == plan.bonusMonth + 6);
 }
 
@@ -91,7 +100,9 @@ struct Run {
     }
     long long Interest(const Side& s, int n, int rate) const
     {
-        long long months = s.bonus ? (s.last == 0 ? std::min(6, n) : n - s.last) : 1;
+        // A loan under way: its bonus part was last paid six months before
+        // its next bonus payment.
+        long long months = s.bonus ? (s.last == 0 && !plan.underWay ? std::min(6, n) : n - s.last) : 1;
         return s.balance * rate * months / 1200000;
     }
     bool Done(const Side& s) const { return s.balance == 0 && s.unpaid == 0; }
@@ -144,6 +155,19 @@ struct Run {
             if (IsBonus(plan, n))
                 b.end = n;
         m.end = N;
+        if (plan.underWay) {
+            const LoanUnderWay& w = *plan.underWay;
+            m = {false,          plan.loan - plan.bonusPart, w.monthlyUnpaid, w.monthlyInstalment, N, w.workedRate, 0,
+                 w.monthlyCapped};
+            b = {
+                true, plan.bonusPart, w.bonusUnpaid, w.bonusInstalment, w.bonusLast ? w.bonusLast : b.end, w.workedRate,
+                0,    w.bonusCapped};
+            int first = 1;
+            while (!IsBonus(plan, first) && first < 700)
+                ++first;
+            b.last = first - 6;
+            return;
+        }
         int rate = Rate(plan, 1);
         for (Side* s : {&m, &b}) {
             s->worked = rate;
@@ -155,13 +179,14 @@ struct Run {
     void Rework(int n, int rate)
     {
         for (Side* s : {&m, &b}) {
-            if (Done(*s) || !level || n == 1)
+            if (Done(*s) || !level || (n == 1 && !plan.underWay))
                 continue;
             if (!rule && rate != s->worked) {
                 s->instalment = Pmt(s->balance, PerPayment(*s, rate), Left(*s, n));
                 s->worked = rate;
             }
-            if (rule && n % 60 == 1 && (rate != s->worked || s->capped)) {
+            const int review = plan.underWay ? plan.underWay->nextReview : 61;
+            if (rule && review > 0 && n >= review && (n - review) % 60 == 0 && (rate != s->worked || s->capped)) {
                 long long fresh = Pmt(s->balance, PerPayment(*s, rate), Left(*s, n));
                 long long cap = s->instalment * 125 / 100;
                 s->capped = fresh > cap;
@@ -195,7 +220,7 @@ struct Run {
         const PlannedRepayment& r = plan.repayments[listed];
         long long owed = m.balance + m.unpaid + b.balance + b.unpaid;
         long long amount = std::min(r.amount, owed);
-        PlanRow row{k, plan.firstPayment.addMonths(k - 1), Rate(plan, k), false, true, amount};
+        PlanRow row{k, Date(plan, k), Rate(plan, k), false, true, amount};
         long long toUnpaid = std::min(amount, m.unpaid);
         m.unpaid -= toUnpaid;
         long long toBonusUnpaid = std::min(amount - toUnpaid, b.unpaid);
@@ -231,7 +256,7 @@ struct Run {
                 times.push_back({r.afterPayment, i});
             else if (r.timing == RepaymentTiming::InMonth) {
                 for (int n = 1; n <= N; ++n) {
-                    QDate date = plan.firstPayment.addMonths(n - 1);
+                    QDate date = Date(plan, n);
                     if (date.year() == r.year && date.month() == r.month)
                         times.push_back({n, i});
                 }
@@ -259,7 +284,7 @@ struct Run {
                 break;
             int rate = Rate(plan, n);
             Rework(n, rate);
-            PlanRow row{n, plan.firstPayment.addMonths(n - 1), rate};
+            PlanRow row{n, Date(plan, n), rate};
             long long regular = 0, partRegular;
             bool ended;
             if (IsBonus(plan, n) && !Done(b)) {
@@ -315,7 +340,7 @@ struct Run {
         if (out.largestFirstPaid == 0 && monthlyLastAt > 0) {
             out.largestMonthly = monthlyLast;
             out.largestFirstPaid = monthlyLastAt;
-            out.largestFirstPaidOn = plan.firstPayment.addMonths(monthlyLastAt - 1);
+            out.largestFirstPaidOn = Date(plan, monthlyLastAt);
         }
         out.rows = QList<PlanRow>(rows.begin(), rows.end());
         for (const PlanRow& row : rows) {
