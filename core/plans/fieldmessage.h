@@ -31,6 +31,23 @@ enum class PlanField {
     Fee,
     Guarantee,
     Other,
+    PrepaymentFee,
+    Registration,
+    Stamp,
+    // A loan under way.
+    MonthlyBalance,
+    BonusBalance,
+    MonthlyUnpaid,
+    BonusUnpaid,
+    PaymentsLeft,
+    LastMonth,
+    PaymentDay,
+    BonusLast,
+    MonthlyInstalment,
+    BonusInstalment,
+    WorkedRate,
+    FixedEnd,
+    NextReview,
 };
 
 struct FieldMessage {

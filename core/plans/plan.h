@@ -88,8 +88,11 @@ struct PlanCosts {
     bool feeAsPercent = true;
     int feePercent = 0;
     qint64 feeYen = 0;
-    qint64 guarantee = 0; // 保証料
-    qint64 other = 0;     // その他
+    qint64 guarantee = 0;     // 保証料
+    qint64 other = 0;         // その他
+    qint64 prepaymentFee = 0; // 一括返済手数料
+    qint64 registration = 0;  // 登記費用
+    qint64 stamp = 0;         // 印紙税
     bool operator==(const PlanCosts&) const = default;
 };
 

@@ -64,3 +64,17 @@ const Options<bool>& FiveYearRuleOptions()
                                           {false, QStringLiteral("off"), QStringLiteral("5年・125%ルール")}};
     return options;
 }
+
+const Options<bool>& UnderWayOptions()
+{
+    static const Options<bool> options = {{false, QStringLiteral("new"), QStringLiteral("新しく借りる")},
+                                          {true, QStringLiteral("underway"), QStringLiteral("返済中")}};
+    return options;
+}
+
+const Options<bool>& CappedOptions()
+{
+    static const Options<bool> options = {{false, QStringLiteral("no"), QStringLiteral("125%の上限で抑えられている")},
+                                          {true, QStringLiteral("yes"), QStringLiteral("125%の上限で抑えられている")}};
+    return options;
+}

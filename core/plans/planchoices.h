@@ -16,3 +16,7 @@ const Options<UnpaidInterest>& UnpaidInterestOptions();
 const Options<bool>& FeeKindOptions();
 // The 5年ルール and 125%ルール followed or not.
 const Options<bool>& FiveYearRuleOptions();
+// A new loan (false) or one being repaid (true, 返済中).
+const Options<bool>& UnderWayOptions();
+// An instalment held by the 125 % cap at its last review, or not.
+const Options<bool>& CappedOptions();

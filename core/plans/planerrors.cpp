@@ -2,6 +2,7 @@
 
 #include "bonuslimit.h"
 #include "paymentnumber.h"
+#include "planrates.h"
 #include "units.h"
 #include "yen.h"
 
@@ -31,8 +32,53 @@ int BonusPayments(const Plan& plan)
     return count;
 }
 
+// A loan under way: its balances, its instalments and the months it names.
+void CheckUnderWay(const Plan& plan, FieldMessages& errors)
+{
+    const LoanUnderWay& now = *plan.underWay;
+    const QString largest = Grouped(double(kLargestPlanAmount));
+    const auto wrong = [&errors](PlanField field, const QString& text) { errors << FieldMessage{field, -1, text}; };
+    const qint64 monthly = plan.loan - plan.bonusPart;
+    if (monthly < 1 || monthly > kLargestPlanAmount)
+        wrong(PlanField::MonthlyBalance,
+              QStringLiteral("残高（毎月返済分）は、1円から%1円までで入れてください。").arg(largest));
+    if (!IsAmount(plan.bonusPart))
+        wrong(PlanField::BonusBalance,
+              QStringLiteral("残高（ボーナス返済分）は、0円から%1円までで入れてください。").arg(largest));
+    if (!IsAmount(now.monthlyUnpaid) || !IsAmount(now.bonusUnpaid) || (plan.bonusPart == 0 && now.bonusUnpaid > 0))
+        wrong(now.bonusUnpaid > 0 && plan.bonusPart == 0 ? PlanField::BonusUnpaid : PlanField::MonthlyUnpaid,
+              QStringLiteral("未払利息は、0円から%1円まで、残高のある分にだけ入れてください。").arg(largest));
+    const bool principal = plan.method == RepaymentMethod::EqualPrincipal;
+    if (now.monthlyInstalment < 1 || now.monthlyInstalment > kLargestPlanAmount)
+        wrong(PlanField::MonthlyInstalment,
+              (principal ? QStringLiteral("今の毎月の元金") : QStringLiteral("今の毎月の返済額"))
+                  + QStringLiteral("は、1円から%1円までで入れてください。").arg(largest));
+    if (plan.bonusPart > 0 && (now.bonusInstalment < 1 || now.bonusInstalment > kLargestPlanAmount))
+        wrong(PlanField::BonusInstalment,
+              (principal ? QStringLiteral("今のボーナス時の元金") : QStringLiteral("今のボーナス時加算額"))
+                  + QStringLiteral("は、1円から%1円までで入れてください。").arg(largest));
+    if (!IsRate(now.workedRate))
+        wrong(PlanField::WorkedRate, QStringLiteral("今の返済額を決めた金利は、0%から100%までで入れてください。"));
+    if (now.paymentDay < 0 || now.paymentDay > 31)
+        wrong(PlanField::PaymentDay, QStringLiteral("毎月の返済日は、1日から31日までで入れてください。"));
+    if (plan.rates.type == RateType::FixedPeriod && plan.rates.fixedPayments < 1)
+        wrong(PlanField::FixedEnd,
+              QStringLiteral("固定期間の終わりは、次回返済日の月か、それより後の年月で入れてください。"));
+    if (FollowsFiveYearRule(plan) && now.nextReview < 1)
+        wrong(PlanField::NextReview,
+              QStringLiteral("次回の返済額見直しは、次回返済日の月か、それより後の年月で入れてください。"));
+}
+
+// Whether payment n, counted from the plan's first, falls in a bonus month.
+bool InBonusMonth(const Plan& plan, int n)
+{
+    return plan.InBonusMonth((plan.firstPayment.month() + n - 2) % 12 + 1);
+}
+
 void CheckLoan(const Plan& plan, FieldMessages& errors)
 {
+    if (plan.underWay)
+        return CheckUnderWay(plan, errors);
     if (plan.loan < 1 || plan.loan > kLargestPlanAmount)
         errors << FieldMessage{
             PlanField::Loan, -1,
@@ -58,8 +104,17 @@ void CheckTerm(const Plan& plan, FieldMessages& errors)
                                QStringLiteral("初回返済日は、あり得る日付で入れてください。")};
     else if (plan.bonusPart > 0 && BonusPayments(plan) == 0)
         errors << FieldMessage{
-            PlanField::BonusPart, -1,
-            QStringLiteral("返済期間にボーナス月の返済が一度もないため、うちボーナス返済分は0円にしてください。")};
+            plan.underWay ? PlanField::BonusBalance : PlanField::BonusPart, -1,
+            plan.underWay
+                ? QStringLiteral("残りの返済にボーナス月の返済がないため、残高（ボーナス返済分）は0円にしてください。")
+                : QStringLiteral(
+                    "返済期間にボーナス月の返済が一度もないため、うちボーナス返済分は0円にしてください。")};
+    else if (plan.underWay && plan.bonusPart > 0 && plan.underWay->bonusLast != 0
+             && (plan.underWay->bonusLast < 1 || plan.underWay->bonusLast > kLargestPlanPayments
+                 || !InBonusMonth(plan, plan.underWay->bonusLast)))
+        errors << FieldMessage{
+            PlanField::BonusLast, -1,
+            QStringLiteral("ボーナス返済の最終回は、次回返済日から最終返済までの、ボーナス月の年月で入れてください。")};
 }
 
 void CheckRates(const PlanRates& rates, FieldMessages& errors)
@@ -146,6 +201,13 @@ void CheckCosts(const PlanCosts& costs, FieldMessages& errors)
     if (!IsAmount(costs.other))
         errors << FieldMessage{PlanField::Other, -1,
                                QStringLiteral("その他の費用は、0円から%1円までで入れてください。").arg(largest)};
+    for (const auto& [field, amount, name] :
+         {std::tuple{PlanField::PrepaymentFee, costs.prepaymentFee, QStringLiteral("一括返済手数料")},
+          std::tuple{PlanField::Registration, costs.registration, QStringLiteral("登記費用")},
+          std::tuple{PlanField::Stamp, costs.stamp, QStringLiteral("印紙税")}})
+        if (!IsAmount(amount))
+            errors << FieldMessage{field, -1,
+                                   name + QStringLiteral("は、0円から%1円までで入れてください。").arg(largest)};
 }
 
 } // namespace

@@ -9,8 +9,9 @@
 namespace {
 
 // Version 2 added 未払利息の返し方; a file of version 1 pays it from the
-// next payments, as that version did.
-constexpr int kVersion = 2;
+// next payments, as that version did. Version 3 added loans under way and
+// refinancing's costs; an earlier file's plans are new loans without them.
+constexpr int kVersion = 3;
 const QString kKind = QStringLiteral("numorika-plans");
 
 // Every text of a plan and of a repayment, by its key in the file.
@@ -41,6 +42,28 @@ const TextFields<PlanTexts> kPlanFields = {
     {"fee", &PlanTexts::fee},
     {"guarantee", &PlanTexts::guarantee},
     {"other", &PlanTexts::other},
+    {"prepaymentFee", &PlanTexts::prepaymentFee},
+    {"registration", &PlanTexts::registration},
+    {"stamp", &PlanTexts::stamp},
+    {"status", &PlanTexts::status},
+};
+
+const TextFields<UnderWayTexts> kUnderWayFields = {
+    {"monthlyBalance", &UnderWayTexts::monthlyBalance},
+    {"bonusBalance", &UnderWayTexts::bonusBalance},
+    {"monthlyUnpaid", &UnderWayTexts::monthlyUnpaid},
+    {"bonusUnpaid", &UnderWayTexts::bonusUnpaid},
+    {"paymentsLeft", &UnderWayTexts::paymentsLeft},
+    {"lastMonth", &UnderWayTexts::lastMonth},
+    {"paymentDay", &UnderWayTexts::paymentDay},
+    {"bonusLast", &UnderWayTexts::bonusLast},
+    {"monthlyInstalment", &UnderWayTexts::monthlyInstalment},
+    {"bonusInstalment", &UnderWayTexts::bonusInstalment},
+    {"workedRate", &UnderWayTexts::workedRate},
+    {"monthlyCapped", &UnderWayTexts::monthlyCapped},
+    {"bonusCapped", &UnderWayTexts::bonusCapped},
+    {"fixedEnd", &UnderWayTexts::fixedEnd},
+    {"nextReview", &UnderWayTexts::nextReview},
 };
 
 const TextFields<RepaymentTexts> kRepaymentFields = {
@@ -80,6 +103,10 @@ std::optional<PlanTexts> PlanFromJson(const QJsonObject& object)
     PlanTexts texts;
     if (!FromJson(object, texts, kPlanFields))
         return std::nullopt;
+    const QJsonValue underWay = object.value(QStringLiteral("underWay"));
+    if (!underWay.isUndefined()
+        && (!underWay.isObject() || !FromJson(underWay.toObject(), texts.underWay, kUnderWayFields)))
+        return std::nullopt;
     const QJsonValue repayments = object.value(QStringLiteral("repayments"));
     if (!repayments.isUndefined() && !repayments.isArray())
         return std::nullopt;
@@ -107,6 +134,7 @@ QByteArray PlanFileBytes(const PlanSet& plans)
         for (const RepaymentTexts& repayment : plan->repayments)
             repayments.append(ToJson(repayment, kRepaymentFields));
         object.insert(QStringLiteral("repayments"), repayments);
+        object.insert(QStringLiteral("underWay"), ToJson(plan->underWay, kUnderWayFields));
         list.append(object);
     }
     const QJsonObject file{
@@ -148,6 +176,8 @@ std::variant<PlanSet, QString> ReadPlanFile(const QByteArray& bytes)
         // A way this version does not know would change the figures unseen.
         if (!Offers(UnpaidInterestOptions(), plan->unpaidInterest))
             return QStringLiteral("このファイルの未払利息の返し方は、この版のヌモリカでは読めません。");
+        if (!Offers(UnderWayOptions(), plan->status))
+            return QStringLiteral("このファイルのプランの種類は、この版のヌモリカでは読めません。");
         plans[i] = std::move(plan);
     }
     return plans;

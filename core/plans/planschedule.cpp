@@ -573,7 +573,7 @@ PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& 
     }
     const PlanCosts& costs = plan.costs;
     const qint64 fee = costs.feeAsPercent ? qint64(WideInteger(plan.loan) * costs.feePercent / 100'000) : costs.feeYen;
-    outcome.costs = fee + costs.guarantee + costs.other;
+    outcome.costs = fee + costs.guarantee + costs.other + costs.prepaymentFee + costs.registration + costs.stamp;
     outcome.allPaid = outcome.total + outcome.costs;
     if (!record.rows.empty())
         outcome.lastPayment = record.rows.back().date;

@@ -1,7 +1,9 @@
 #include "plantexts.h"
 
+#include "paymentnumber.h"
 #include "planchoices.h"
 #include "planerrors.h"
+#include "planrates.h"
 #include "typedvalues.h"
 #include "units.h"
 
@@ -126,9 +128,9 @@ public:
         return table;
     }
 
-private:
     void Wrong(const Named& field, const QString& text) { errors_ << FieldMessage{field.field, field.repayment, text}; }
 
+private:
     FieldMessages& errors_;
     QStringList needed_;
 };
@@ -165,6 +167,107 @@ PlannedRepayment ReadRepayment(const RepaymentTexts& texts, int i, int payments,
     return r;
 }
 
+// The payment of a month typed for a loan under way, counting its next
+// payment as 1; 0 where the month does not read.
+int PaymentOf(const Plan& plan, const QString& text, const Named& field, Reader& read)
+{
+    const QDate month = read.Month(text, field);
+    return month.isValid() && plan.firstPayment.isValid()
+        ? PaymentInMonth(plan.firstPayment, month.year(), month.month())
+        : 0;
+}
+
+// How many payments are left: typed, or up to the last payment's month;
+// where both are typed they must agree.
+int ReadPaymentsLeft(const UnderWayTexts& texts, const Plan& plan, Reader& read)
+{
+    const bool byCount = !texts.paymentsLeft.trimmed().isEmpty();
+    const bool byMonth = !texts.lastMonth.trimmed().isEmpty();
+    if (!byCount && !byMonth) {
+        read.Empty(QString(), {PlanField::PaymentsLeft, QStringLiteral("残りの返済回数か最終返済年月")},
+                   Need::Required);
+        return 0;
+    }
+    const int count = byCount
+        ? read.Count(texts.paymentsLeft, {PlanField::PaymentsLeft, QStringLiteral("残りの返済回数")}, 1,
+                     kLargestPlanPayments, QStringLiteral("残りの返済回数は、1回から600回までで入れてください。"))
+        : 0;
+    if (!byMonth)
+        return count;
+    const Named last{PlanField::LastMonth, QStringLiteral("最終返済年月")};
+    const int payment = PaymentOf(plan, texts.lastMonth, last, read);
+    if (payment == 0 && !plan.firstPayment.isValid())
+        return count;
+    if (payment < 1 || payment > kLargestPlanPayments)
+        read.Wrong(last, QStringLiteral("最終返済年月は、次回返済日の月から600回目までの年月で入れてください。"));
+    else if (byCount && count > 0 && count != payment)
+        read.Wrong(last,
+                   QStringLiteral("最終返済年月は、残りの返済回数（%1回）では%2年%"
+                                  "3月です。どちらか一方だけを入れるか、合わせてください。")
+                       .arg(count)
+                       .arg(plan.firstPayment.addMonths(count - 1).year())
+                       .arg(plan.firstPayment.addMonths(count - 1).month()));
+    return byCount ? count : std::max(payment, 0);
+}
+
+// A loan being repaid, as its bank's paper shows it; after its rates and
+// its next payment are read.
+void ReadUnderWay(const PlanTexts& texts, Plan& plan, Reader& read)
+{
+    const UnderWayTexts& t = texts.underWay;
+    LoanUnderWay now;
+    const qint64 monthly =
+        read.Yen(t.monthlyBalance, {PlanField::MonthlyBalance, QStringLiteral("残高（毎月返済分）")}, Need::Required);
+    const qint64 bonus = read.Yen(t.bonusBalance, {PlanField::BonusBalance, QStringLiteral("残高（ボーナス返済分）")});
+    now.monthlyUnpaid = read.Yen(t.monthlyUnpaid, {PlanField::MonthlyUnpaid, QStringLiteral("未払利息（毎月返済分）")});
+    now.bonusUnpaid = read.Yen(t.bonusUnpaid, {PlanField::BonusUnpaid, QStringLiteral("未払利息（ボーナス返済分）")});
+    plan.loan = monthly + bonus;
+    plan.bonusPart = bonus;
+    const int left = ReadPaymentsLeft(t, plan, read);
+    plan.years = left / 12;
+    plan.months = left % 12;
+    if (!t.paymentDay.trimmed().isEmpty())
+        now.paymentDay = read.Count(t.paymentDay, {PlanField::PaymentDay, QStringLiteral("毎月の返済日")}, 1, 31,
+                                    QStringLiteral("毎月の返済日は、1日から31日までで入れてください。"));
+    if (!t.bonusLast.trimmed().isEmpty()) {
+        const Named field{PlanField::BonusLast, QStringLiteral("ボーナス返済の最終回")};
+        now.bonusLast = PaymentOf(plan, t.bonusLast, field, read);
+        if (left > 0 && (now.bonusLast < 0 || now.bonusLast > left))
+            read.Wrong(field,
+                       QStringLiteral(
+                           "ボーナス返済の最終回は、次回返済日から最終返済までの、ボーナス月の年月で入れてください。"));
+    }
+    const bool principal = plan.method == RepaymentMethod::EqualPrincipal;
+    now.monthlyInstalment =
+        read.Yen(t.monthlyInstalment,
+                 {PlanField::MonthlyInstalment,
+                  principal ? QStringLiteral("今の毎月の元金") : QStringLiteral("今の毎月の返済額")},
+                 Need::Required);
+    // No bonus part, no bonus instalment to type.
+    now.bonusInstalment = bonus == 0 && t.bonusInstalment.trimmed().isEmpty()
+        ? 0
+        : read.Yen(t.bonusInstalment,
+                   {PlanField::BonusInstalment,
+                    principal ? QStringLiteral("今のボーナス時の元金") : QStringLiteral("今のボーナス時加算額")},
+                   bonus > 0 ? Need::Required : Need::Typed);
+    now.workedRate = t.workedRate.trimmed().isEmpty()
+        ? RateAt(plan.rates, 1)
+        : read.Percent(t.workedRate, {PlanField::WorkedRate, QStringLiteral("今の返済額を決めた金利")});
+    now.monthlyCapped = ValueOf(CappedOptions(), t.monthlyCapped);
+    now.bonusCapped = ValueOf(CappedOptions(), t.bonusCapped);
+    if (plan.rates.type == RateType::FixedPeriod) {
+        const Named field{PlanField::FixedEnd, QStringLiteral("固定期間の終わり")};
+        if (!read.Empty(t.fixedEnd, field, Need::Required))
+            plan.rates.fixedPayments = std::max(PaymentOf(plan, t.fixedEnd, field, read), -1);
+    }
+    if (FollowsFiveYearRule(plan)) {
+        const Named field{PlanField::NextReview, QStringLiteral("次回の返済額見直し")};
+        if (!read.Empty(t.nextReview, field, Need::Required))
+            now.nextReview = std::max(PaymentOf(plan, t.nextReview, field, read), -1);
+    }
+    plan.underWay = now;
+}
+
 void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
 {
     PlanRates& rates = plan.rates;
@@ -174,9 +277,11 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
         {PlanField::Rate, rates.type == RateType::Variable ? QStringLiteral("当初の金利") : QStringLiteral("金利")},
         Need::Required);
     if (rates.type == RateType::FixedPeriod) {
-        rates.fixedYears =
-            read.Count(texts.fixedYears, {PlanField::FixedYears, QStringLiteral("固定期間")}, 1, kLongestTermYears,
-                       QStringLiteral("固定期間は、1年から50年までで入れてください。"));
+        // A loan under way says when its fixed period ends instead.
+        if (!ValueOf(UnderWayOptions(), texts.status))
+            rates.fixedYears =
+                read.Count(texts.fixedYears, {PlanField::FixedYears, QStringLiteral("固定期間")}, 1, kLongestTermYears,
+                           QStringLiteral("固定期間は、1年から50年までで入れてください。"));
         rates.after =
             read.Percent(texts.afterRate, {PlanField::AfterRate, QStringLiteral("固定期間後の金利")}, Need::Required);
     }
@@ -212,14 +317,21 @@ std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts)
     FieldMessages errors;
     Reader read(errors);
     Plan plan;
-    plan.loan = read.Yen(texts.loan, {PlanField::Loan, QStringLiteral("借入額")}, Need::Required);
-    plan.bonusPart = read.Yen(texts.bonusPart, {PlanField::BonusPart, QStringLiteral("うちボーナス返済分")});
+    const bool underWay = ValueOf(UnderWayOptions(), texts.status);
+    if (!underWay) {
+        plan.loan = read.Yen(texts.loan, {PlanField::Loan, QStringLiteral("借入額")}, Need::Required);
+        plan.bonusPart = read.Yen(texts.bonusPart, {PlanField::BonusPart, QStringLiteral("うちボーナス返済分")});
+        plan.years = read.Count(texts.years, {PlanField::Years, QStringLiteral("返済期間の年")}, 0, kLongestTermYears);
+        plan.months = read.Count(texts.months, {PlanField::Months, QStringLiteral("返済期間の月")}, 0, 11);
+    }
     plan.bonusMonth = texts.bonusMonth.toInt();
-    plan.years = read.Count(texts.years, {PlanField::Years, QStringLiteral("返済期間の年")}, 0, kLongestTermYears);
-    plan.months = read.Count(texts.months, {PlanField::Months, QStringLiteral("返済期間の月")}, 0, 11);
-    plan.firstPayment = read.Date(texts.firstPayment, {PlanField::FirstPayment, QStringLiteral("初回返済日")});
+    plan.firstPayment =
+        read.Date(texts.firstPayment,
+                  {PlanField::FirstPayment, underWay ? QStringLiteral("次回返済日") : QStringLiteral("初回返済日")});
     plan.method = ValueOf(MethodOptions(), texts.method);
     ReadRates(texts, plan, read);
+    if (underWay)
+        ReadUnderWay(texts, plan, read);
     for (qsizetype i = 0; i < texts.repayments.size(); ++i)
         plan.repayments << ReadRepayment(texts.repayments[i], int(i), plan.Payments(), read);
     plan.costs.feeAsPercent = ValueOf(FeeKindOptions(), texts.feeKind);
@@ -229,6 +341,13 @@ std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts)
         plan.costs.feeYen = read.Yen(texts.fee, {PlanField::Fee, QStringLiteral("事務手数料")});
     plan.costs.guarantee = read.Yen(texts.guarantee, {PlanField::Guarantee, QStringLiteral("保証料")});
     plan.costs.other = read.Yen(texts.other, {PlanField::Other, QStringLiteral("その他の費用")});
+    plan.costs.prepaymentFee =
+        read.Yen(texts.prepaymentFee, {PlanField::PrepaymentFee, QStringLiteral("一括返済手数料")});
+    plan.costs.registration = read.Yen(texts.registration, {PlanField::Registration, QStringLiteral("登記費用")});
+    plan.costs.stamp = read.Yen(texts.stamp, {PlanField::Stamp, QStringLiteral("印紙税")});
+    // A loan under way has paid what it cost; refinancing's costs are the new loan's.
+    if (underWay)
+        plan.costs = {};
     read.SayNeeded();
     if (!errors.isEmpty())
         return errors;

@@ -26,7 +26,30 @@ struct RepaymentTexts {
     bool operator==(const RepaymentTexts&) const = default;
 };
 
+// A loan being repaid, as its bank's 返済予定表 shows it after the last
+// payment made (the plan's firstPayment is then its next payment).
+struct UnderWayTexts {
+    QString monthlyBalance; // 残高: 毎月返済分
+    QString bonusBalance = QStringLiteral("0");
+    QString monthlyUnpaid = QStringLiteral("0"); // 未払利息
+    QString bonusUnpaid = QStringLiteral("0");
+    QString paymentsLeft;      // 残りの返済回数, or
+    QString lastMonth;         // 最終返済年月 "2055/3"
+    QString paymentDay;        // 毎月の返済日; empty: the next payment's day
+    QString bonusLast;         // ボーナス返済の最終回 "2054/12"; empty: the last bonus month
+    QString monthlyInstalment; // 今の返済額 (元金均等: the principal a payment repays)
+    QString bonusInstalment;
+    QString workedRate; // 今の返済額を決めた金利; empty: the rate now
+    QString monthlyCapped = CodeOf(CappedOptions(), false);
+    QString bonusCapped = CodeOf(CappedOptions(), false);
+    QString fixedEnd;   // 固定期間選択: the month of the last payment at the fixed rate
+    QString nextReview; // 変動 under the 5年ルール: 次回の返済額見直し "2029/4"
+    bool operator==(const UnderWayTexts&) const = default;
+};
+
 struct PlanTexts {
+    QString status = CodeOf(UnderWayOptions(), false);
+    UnderWayTexts underWay;
     QString loan;
     QString bonusPart = QStringLiteral("0");
     QString bonusMonth = QStringLiteral("6"); // the first of the two, 1-6
@@ -50,6 +73,10 @@ struct PlanTexts {
     QString fee = QStringLiteral("0");
     QString guarantee = QStringLiteral("0");
     QString other = QStringLiteral("0");
+    // What refinancing costs besides the fee and the guarantee.
+    QString prepaymentFee = QStringLiteral("0"); // 一括返済手数料, of the loan repaid
+    QString registration = QStringLiteral("0");  // 登記費用
+    QString stamp = QStringLiteral("0");         // 印紙税
     QList<RepaymentTexts> repayments;
     bool operator==(const PlanTexts&) const = default;
 };

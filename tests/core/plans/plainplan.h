@@ -348,7 +348,8 @@ struct Run {
             out.interest += row.interest;
         }
         const PlanCosts& c = plan.costs;
-        out.costs = (c.feeAsPercent ? plan.loan * c.feePercent / 100000 : c.feeYen) + c.guarantee + c.other;
+        out.costs = (c.feeAsPercent ? plan.loan * c.feePercent / 100000 : c.feeYen) + c.guarantee + c.other
+                  + c.prepaymentFee + c.registration + c.stamp;
         out.allPaid = out.total + out.costs;
         out.lastPayment = rows.back().date;
         if (monthlyEndRow == (int)rows.size() - 1 && rows.back().payment - lastRegular > monthlyRegular)

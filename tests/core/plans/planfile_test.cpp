@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -200,6 +203,16 @@ TEST(PlanFile, KeepsThePlansAsTyped)
     PlanSet plans;
     plans[0] = Typed();
     plans[0]->unpaidInterest = QStringLiteral("last");
+    plans[0]->prepaymentFee = QStringLiteral("33,000");
+    plans[0]->registration = QStringLiteral("15万");
+    plans[0]->stamp = QStringLiteral("20000");
+    plans[1] = Typed();
+    plans[1]->status = QStringLiteral("underway");
+    UnderWayTexts& paper = plans[1]->underWay;
+    paper = {QStringLiteral("9,876,543"), QStringLiteral("123,456"), QStringLiteral("12"),    QStringLiteral("3"),
+             QStringLiteral("300"),       QStringLiteral("2059/12"), QStringLiteral("31"),    QStringLiteral("2059/6"),
+             QStringLiteral("40,123"),    QStringLiteral("5,432"),   QStringLiteral("1.2"),   QStringLiteral("yes"),
+             QStringLiteral("no"),        QStringLiteral("2030/3"),  QStringLiteral("2029/4")};
     plans[2] = PlanTexts{};
     const auto read = ReadPlanFile(PlanFileBytes(plans));
     ASSERT_TRUE(std::holds_alternative<PlanSet>(read));
@@ -216,11 +229,15 @@ TEST(PlanFile, ADamagedLaterOrForeignFileGetsOneSentence)
         {good.left(good.size() / 2), damaged},
         {QByteArray(), damaged},
         {QByteArray("[1, 2]"), damaged},
-        {QByteArray(good).replace("\"version\": 2", "\"version\": 3"),
+        {QByteArray(good).replace("\"version\": 3", "\"version\": 4"),
          QStringLiteral("このファイルは新しい版のヌモリカで作られたため、この版では読めません。")},
-        {QByteArray(good).replace("\"version\": 2", "\"version\": \"2\""), damaged},
-        {QByteArray(good).replace("\"version\": 2", "\"version\": 0"), damaged},
-        {QByteArray(good).replace("\"version\": 2", "\"version\": 1.5"), damaged},
+        {QByteArray(good).replace("\"version\": 3", "\"version\": \"3\""), damaged},
+        {QByteArray(good).replace("\"version\": 3", "\"version\": 0"), damaged},
+        {QByteArray(good).replace("\"version\": 3", "\"version\": 1.5"), damaged},
+        {QByteArray(good).replace("\"status\": \"new\"", "\"status\": \"sold\""),
+         QStringLiteral("このファイルのプランの種類は、この版のヌモリカでは読めません。")},
+        {QByteArray(good).replace("\"underWay\": {", "\"underWay\": 3, \"x\": {"), damaged},
+        {QByteArray(good).replace("\"monthlyBalance\": \"\"", "\"monthlyBalance\": 5"), damaged},
         {QByteArray(good).replace("\"unpaidInterest\": \"next\"", "\"unpaidInterest\": \"sometimes\""),
          QStringLiteral("このファイルの未払利息の返し方は、この版のヌモリカでは読めません。")},
         {QByteArray(good).replace("\"unpaidInterest\": \"next\"", "\"unpaidInterest\": \"\""),
@@ -250,8 +267,8 @@ TEST(PlanFile, AFileOfTheFirstVersionPaysUnpaidInterestFromTheNextPayments)
     PlanSet plans;
     plans[0] = Typed();
     QByteArray first = PlanFileBytes(plans);
-    ASSERT_TRUE(first.contains("\"version\": 2"));
-    first.replace("\"version\": 2", "\"version\": 1").replace("\"unpaidInterest\": \"next\",", "");
+    ASSERT_TRUE(first.contains("\"version\": 3"));
+    first.replace("\"version\": 3", "\"version\": 1").replace("\"unpaidInterest\": \"next\",", "");
     ASSERT_FALSE(first.contains("unpaidInterest"));
     plans[0]->unpaidInterest = QStringLiteral("last");
     const auto read = ReadPlanFile(first);
@@ -261,6 +278,28 @@ TEST(PlanFile, AFileOfTheFirstVersionPaysUnpaidInterestFromTheNextPayments)
     EXPECT_EQ(std::get<Plan>(ReadPlan(opened)).unpaidInterest, UnpaidInterest::FromNextPayments);
     plans[0]->unpaidInterest = QStringLiteral("next");
     EXPECT_EQ(std::get<PlanSet>(read), plans);
+}
+
+// A file of the second version knows neither loans under way nor
+// refinancing's costs: its plans open as the new loans they were.
+TEST(PlanFile, AFileOfTheSecondVersionOpensAsNewLoansWithoutRefinancingCosts)
+{
+    PlanSet plans;
+    plans[0] = Typed();
+    plans[0]->unpaidInterest = QStringLiteral("last");
+    QJsonDocument document = QJsonDocument::fromJson(PlanFileBytes(plans));
+    QJsonObject file = document.object();
+    QJsonArray list = file.value(u"plans").toArray();
+    QJsonObject plan = list[0].toObject();
+    for (const char* key : {"status", "underWay", "prepaymentFee", "registration", "stamp"})
+        plan.remove(QLatin1String(key));
+    list[0] = plan;
+    file.insert(u"plans", list);
+    file.insert(u"version", 2);
+    const auto read = ReadPlanFile(QJsonDocument(file).toJson());
+    ASSERT_TRUE(std::holds_alternative<PlanSet>(read));
+    EXPECT_EQ(std::get<PlanSet>(read), plans);
+    EXPECT_EQ(std::get<Plan>(ReadPlan(*std::get<PlanSet>(read)[0])), std::get<Plan>(ReadPlan(*plans[0])));
 }
 
 TEST(PlanFile, IsWrittenWholeOrNotAtAll)

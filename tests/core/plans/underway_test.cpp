@@ -1,14 +1,24 @@
+#include "paperinstalment.h"
 #include "plainplan.h"
+#include "planchoices.h"
 #include "planerrors.h"
 #include "planrates.h"
 #include "planschedule.h"
+#include "plantexts.h"
 #include "qstringprinter.h"
+#include "yen.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace Qt::StringLiterals;
+
+void PrintTo(const FieldMessage& message, std::ostream* out)
+{
+    *out << "{field " << int(message.field) << ", " << message.text.toStdString() << "}";
+}
 
 namespace {
 
@@ -77,7 +87,7 @@ Plan LoanRepaidUpTo(std::mt19937& random, int& k)
 // hold where it matters.
 struct Seen {
     int bonusParts = 0, capped = 0, unpaid = 0, reviews = 0, withRule = 0, withoutRule = 0;
-    int atLast = 0, principal = 0, fixedPeriod = 0, stepped = 0, tabled = 0, repaid = 0;
+    int atLast = 0, principal = 0, fixedPeriod = 0, stepped = 0, tabled = 0, repaid = 0, typed = 0;
 };
 
 void Count(const Plan& plan, const Plan& under, Seen& seen)
@@ -95,6 +105,66 @@ void Count(const Plan& plan, const Plan& under, Seen& seen)
     seen.stepped += plan.rates.type == RateType::Variable && plan.rates.scenario == RateScenario::Steps;
     seen.tabled += plan.rates.type == RateType::Variable && plan.rates.scenario == RateScenario::Table;
     seen.repaid += !plan.repayments.isEmpty();
+}
+
+QString PercentText(int thousandths)
+{
+    return QStringLiteral("%1.%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QChar(u'0'));
+}
+
+QString MonthOf(const Plan& plan, int n)
+{
+    const QDate date = plan.firstPayment.addMonths(n - 1);
+    return QStringLiteral("%1/%2").arg(date.year()).arg(date.month());
+}
+
+// A loan under way as a user types it from the bank's paper, the payments
+// left as a count, as the last payment's month, or both.
+PlanTexts PaperOf(const Plan& under, int leftAs)
+{
+    const LoanUnderWay& now = *under.underWay;
+    PlanTexts texts;
+    texts.status = CodeOf(UnderWayOptions(), true);
+    UnderWayTexts& paper = texts.underWay;
+    paper.monthlyBalance = QString::number(under.loan - under.bonusPart);
+    paper.bonusBalance = QString::number(under.bonusPart);
+    paper.monthlyUnpaid = QString::number(now.monthlyUnpaid);
+    paper.bonusUnpaid = QString::number(now.bonusUnpaid);
+    if (leftAs != 1)
+        paper.paymentsLeft = QString::number(under.Payments());
+    if (leftAs != 0)
+        paper.lastMonth = MonthOf(under, under.Payments());
+    paper.paymentDay = QString::number(now.paymentDay);
+    if (now.bonusLast > 0)
+        paper.bonusLast = MonthOf(under, now.bonusLast);
+    paper.monthlyInstalment = QString::number(now.monthlyInstalment);
+    paper.bonusInstalment = QString::number(now.bonusInstalment);
+    paper.workedRate = PercentText(now.workedRate);
+    paper.monthlyCapped = CodeOf(CappedOptions(), now.monthlyCapped);
+    paper.bonusCapped = CodeOf(CappedOptions(), now.bonusCapped);
+    if (under.rates.type == RateType::FixedPeriod)
+        paper.fixedEnd = MonthOf(under, under.rates.fixedPayments);
+    if (now.nextReview > 0)
+        paper.nextReview = MonthOf(under, now.nextReview);
+    texts.bonusMonth = QString::number(under.bonusMonth);
+    texts.firstPayment = PlanDateText(under.firstPayment);
+    texts.method = CodeOf(MethodOptions(), under.method);
+    const PlanRates& rates = under.rates;
+    texts.rateType = CodeOf(RateTypeOptions(), rates.type);
+    texts.rate = PercentText(rates.first);
+    texts.afterRate = PercentText(rates.after);
+    texts.scenario = CodeOf(ScenarioOptions(), rates.scenario);
+    texts.stepFrom = QString::number(rates.stepFromYear);
+    texts.stepEvery = QString::number(rates.stepEveryYears);
+    texts.stepRise = PercentText(rates.stepRise);
+    texts.stepCap = PercentText(rates.stepCap);
+    QStringList table;
+    for (const RateFrom& change : rates.table)
+        table << QStringLiteral("%1年目 %2").arg(change.fromYear).arg(PercentText(change.rate));
+    texts.table = table.join(u'、');
+    texts.fiveYearRule = CodeOf(FiveYearRuleOptions(), rates.fiveYearRule);
+    texts.unpaidInterest = CodeOf(UnpaidInterestOptions(), under.unpaidInterest);
+    return texts;
 }
 
 } // namespace
@@ -120,7 +190,7 @@ TEST(LoanUnderWay, GoesOnExactlyAsTheLoanItselfFromAnyPayment)
         if (const QStringList errors = PlanErrors(*under); !errors.isEmpty()) {
             ASSERT_EQ(
                 errors,
-                QStringList{u"返済期間にボーナス月の返済が一度もないため、うちボーナス返済分は0円にしてください。"_s})
+                QStringList{u"残りの返済にボーナス月の返済がないため、残高（ボーナス返済分）は0円にしてください。"_s})
                 << trial;
             continue;
         }
@@ -138,6 +208,18 @@ TEST(LoanUnderWay, GoesOnExactlyAsTheLoanItselfFromAnyPayment)
             ASSERT_EQ(goesOn[i], after[i]) << "trial " << trial << ", k " << k << ", row " << i + 1;
         // And as the plain rules have it.
         ASSERT_EQ(plain::Outcome(*under).rows, goesOn) << "trial " << trial;
+        // Typed from the paper, as a user would. A table needs a change to
+        // write; a bonus part may end after the last payment where a
+        // 期間短縮型 repayment shortened the parts apart, which no paper shows.
+        if ((under->rates.type == RateType::Variable && under->rates.scenario == RateScenario::Table
+             && under->rates.table.isEmpty())
+            || under->underWay->bonusLast > under->Payments())
+            continue;
+        const auto typed = ReadPlan(PaperOf(*under, trial % 3));
+        ASSERT_TRUE(std::holds_alternative<Plan>(typed))
+            << "trial " << trial << ": " << std::get<QStringList>(typed).join(u' ').toStdString();
+        ASSERT_EQ(RunPlan(std::get<Plan>(typed)).rows, goesOn) << "trial " << trial << ", typed";
+        ++seen.typed;
     }
     for (const auto& [what, count] : {std::pair{"a bonus part", seen.bonusParts},
                                       {"the cap holding", seen.capped},
@@ -150,6 +232,125 @@ TEST(LoanUnderWay, GoesOnExactlyAsTheLoanItselfFromAnyPayment)
                                       {"固定期間選択", seen.fixedPeriod},
                                       {"stepped rates", seen.stepped},
                                       {"a rate table", seen.tabled},
-                                      {"repayments before k", seen.repaid}})
+                                      {"repayments before k", seen.repaid},
+                                      {"typed from the paper", seen.typed}})
         EXPECT_GE(count, 10) << what;
+}
+
+namespace {
+
+// The designed loan as its bank's paper shows it after payment 120, under
+// a 変動 rate rising from 3年目.
+Plan DesignedAfter120()
+{
+    Plan plan;
+    plan.loan = 13'700'000;
+    plan.bonusPart = 200'000;
+    plan.firstPayment = QDate(2025, 1, 27);
+    plan.rates.type = RateType::Variable;
+    plan.rates.first = 500;
+    plan.rates.scenario = RateScenario::Steps;
+    plan.rates.stepFromYear = 3;
+    plan.rates.stepRise = 250;
+    plan.rates.stepCap = 3000;
+    return *UnderWayAfter(plan, 120);
+}
+
+} // namespace
+
+// Each field of the paper that cannot be so gets one sentence, beside it.
+TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
+{
+    const Plan under = DesignedAfter120();
+    ASSERT_EQ(under.firstPayment, QDate(2035, 1, 27));
+    ASSERT_EQ(under.Payments(), 300);
+    const PlanTexts paper = PaperOf(under, 0);
+    ASSERT_TRUE(std::holds_alternative<Plan>(ReadPlanFields(paper)));
+    const struct {
+        std::function<void(PlanTexts&)> change;
+        PlanField field;
+        QString sentence;
+    } cases[] = {
+        {[](PlanTexts& t) { t.underWay.lastMonth = u"2059/11"_s; }, PlanField::LastMonth,
+         u"最終返済年月は、残りの返済回数（300回）では2059年12月です。どちらか一方だけを入れるか、合わせてください。"_s},
+        {[](PlanTexts& t) { t.underWay.lastMonth = u"2034/12"_s; }, PlanField::LastMonth,
+         u"最終返済年月は、次回返済日の月から600回目までの年月で入れてください。"_s},
+        {[](PlanTexts& t) { t.underWay.nextReview = u"2034/12"_s; }, PlanField::NextReview,
+         u"次回の返済額見直しは、次回返済日の月か、それより後の年月で入れてください。"_s},
+        {[](PlanTexts& t) { t.underWay.monthlyBalance = u"0"_s; }, PlanField::MonthlyBalance,
+         u"残高（毎月返済分）は、1円から999,999,999,999円までで入れてください。"_s},
+        {[](PlanTexts& t) { t.underWay.monthlyBalance = QString(); }, PlanField::Plan,
+         u"残高（毎月返済分）を入れると計算します。"_s},
+        {[](PlanTexts& t) { t.underWay.paymentsLeft = u"3"_s, t.underWay.bonusLast = QString(); },
+         PlanField::BonusBalance,
+         u"残りの返済にボーナス月の返済がないため、残高（ボーナス返済分）は0円にしてください。"_s},
+        {[](PlanTexts& t) { t.underWay.bonusLast = u"2040/3"_s; }, PlanField::BonusLast,
+         u"ボーナス返済の最終回は、次回返済日から最終返済までの、ボーナス月の年月で入れてください。"_s},
+        {[](PlanTexts& t) { t.underWay.bonusLast = u"2070/6"_s; }, PlanField::BonusLast,
+         u"ボーナス返済の最終回は、次回返済日から最終返済までの、ボーナス月の年月で入れてください。"_s},
+        {[](PlanTexts& t) { t.underWay.bonusInstalment = QString(); }, PlanField::Plan,
+         u"今のボーナス時加算額を入れると計算します。"_s},
+        {[](PlanTexts& t) { t.underWay.paymentDay = u"32"_s; }, PlanField::PaymentDay,
+         u"毎月の返済日は、1日から31日までで入れてください。"_s},
+        {[](PlanTexts& t) {
+             t.underWay.bonusUnpaid = u"5"_s, t.underWay.bonusBalance = u"0"_s, t.underWay.bonusInstalment = QString();
+         },
+         PlanField::BonusUnpaid, u"未払利息は、0円から999,999,999,999円まで、残高のある分にだけ入れてください。"_s},
+        {[](PlanTexts& t) {
+             t.rateType = u"period"_s;
+             t.underWay.fixedEnd = u"2034/1"_s;
+         },
+         PlanField::FixedEnd, u"固定期間の終わりは、次回返済日の月か、それより後の年月で入れてください。"_s},
+        {[](PlanTexts& t) { t.underWay.paymentsLeft = QString(); }, PlanField::Plan,
+         u"残りの返済回数か最終返済年月を入れると計算します。"_s},
+    };
+    for (const auto& c : cases) {
+        PlanTexts texts = paper;
+        c.change(texts);
+        const auto read = ReadPlanFields(texts);
+        ASSERT_TRUE(std::holds_alternative<FieldMessages>(read)) << c.sentence.toStdString();
+        EXPECT_EQ(std::get<FieldMessages>(read), (FieldMessages{{c.field, -1, c.sentence}}));
+    }
+    // Both ways of saying when it ends, when they agree.
+    EXPECT_EQ(RunPlan(std::get<Plan>(ReadPlan(PaperOf(under, 2)))).rows, RunPlan(under).rows);
+}
+
+// The paper's instalment against what the rules give: the same, a few yen
+// off as banks round, or far off; one the cap holds is not compared.
+TEST(LoanUnderWay, ThePapersInstalmentIsCheckedAgainstTheRules)
+{
+    std::mt19937 random(7);
+    int compared = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        int k = 0;
+        const Plan plan = LoanRepaidUpTo(random, k);
+        const std::optional<Plan> found = PlanErrors(plan).isEmpty() ? UnderWayAfter(plan, k) : std::nullopt;
+        if (!found || !PlanErrors(*found).isEmpty() || found->underWay->monthlyCapped)
+            continue;
+        Plan under = *found;
+        // The plain rules: PMT at the rate it was worked out at, over the payments left.
+        const long long balance = under.loan - under.bonusPart;
+        const long long expected = under.method == RepaymentMethod::EqualPrincipal
+            ? balance / under.Payments()
+            : plain::Pmt(balance, (long double)under.underWay->workedRate / 100000 / 12, under.Payments());
+        ASSERT_EQ(WorkedOutInstalment(under, false), expected) << trial;
+        for (const auto& [typed, said] :
+             {std::pair{expected, u"計算と一致しています。"_s},
+              {expected + 3,
+               u"計算では%1です（銀行の端数処理の違いと思われます）。返済予定表の額で計算します。"_s.arg(
+                   Yen(double(expected)))},
+              {expected + 5000 + expected / 100,
+               u"計算では%1です。返済予定表の額を確かめてください。返済予定表の額で計算します。"_s.arg(
+                   Yen(double(expected)))}}) {
+            under.underWay->monthlyInstalment = typed;
+            EXPECT_EQ(PaperInstalmentNote(under, false), said) << trial;
+        }
+        under.underWay->monthlyCapped = true;
+        EXPECT_EQ(PaperInstalmentNote(under, false), QString());
+        ++compared;
+    }
+    EXPECT_GE(compared, 100);
+    Plan fresh = DesignedAfter120();
+    fresh.underWay.reset();
+    EXPECT_EQ(WorkedOutInstalment(fresh, false), std::nullopt) << "a new loan has no paper";
 }

@@ -1,0 +1,58 @@
+#include "paperinstalment.h"
+
+#include "instalment.h"
+#include "yen.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A payment's rate as a fraction: a month's, or half a year's for the bonus part.
+constexpr qint64 kMonthsRateDivisor = 1'200'000;
+constexpr qint64 kHalfYearRateDivisor = 200'000;
+
+// The part's payments from the next one to its last.
+int PaymentsLeft(const Plan& plan, bool bonus)
+{
+    const LoanUnderWay& now = *plan.underWay;
+    if (!bonus)
+        return plan.Payments();
+    const int last = now.bonusLast > 0 ? now.bonusLast : plan.Payments();
+    int count = 0;
+    for (int n = 1; n <= last; ++n)
+        count += plan.InBonusMonth((plan.firstPayment.month() + n - 2) % 12 + 1);
+    return count;
+}
+
+} // namespace
+
+std::optional<qint64> WorkedOutInstalment(const Plan& plan, bool bonus)
+{
+    if (!plan.underWay || !plan.firstPayment.isValid())
+        return std::nullopt;
+    const qint64 balance = bonus ? plan.bonusPart : plan.loan - plan.bonusPart;
+    const int left = PaymentsLeft(plan, bonus);
+    if (left < 1 || balance < 1)
+        return std::nullopt;
+    if (plan.method == RepaymentMethod::EqualPrincipal)
+        return balance / left;
+    return TruncatedInstalment(balance, plan.underWay->workedRate, bonus ? kHalfYearRateDivisor : kMonthsRateDivisor,
+                               left);
+}
+
+QString PaperInstalmentNote(const Plan& plan, bool bonus)
+{
+    const std::optional<qint64> worked = WorkedOutInstalment(plan, bonus);
+    // An instalment the cap holds is below what the rules give, as it should be.
+    if (!worked || (bonus ? plan.underWay->bonusCapped : plan.underWay->monthlyCapped))
+        return {};
+    const qint64 typed = bonus ? plan.underWay->bonusInstalment : plan.underWay->monthlyInstalment;
+    if (typed == *worked)
+        return QStringLiteral("計算と一致しています。");
+    // A few yen apart is how banks round; more, and the figure may be mistyped.
+    const bool rounding = std::llabs(typed - *worked) <= std::max<qint64>(10, *worked / 1000);
+    return rounding ? QStringLiteral("計算では%1です（銀行の端数処理の違いと思われます）。返済予定表の額で計算します。")
+                          .arg(Yen(double(*worked)))
+                    : QStringLiteral("計算では%1です。返済予定表の額を確かめてください。返済予定表の額で計算します。")
+                          .arg(Yen(double(*worked)));
+}
