@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 class RepaymentList;
+class UnderWayInputs;
 
 // One row of a plan's fields: what the grid's first column calls it, and
 // the widget that holds its fields.
@@ -36,6 +37,8 @@ public:
     // An empty column shows no fields.
     void SetShown(bool shown);
     void SetRepaymentNotes(const QStringList& notes);
+    // Beside a loan under way's instalments, what the rules work out.
+    void SetPaperNotes(const QString& monthly, const QString& bonus);
     // Each sentence under the row of the field it names, that field marked;
     // returns those that name no field of the column, for under the column.
     FieldMessages ShowMessages(const FieldMessages& messages);
@@ -54,6 +57,8 @@ private:
     QComboBox* Choice(const QString& name, const QString& accessibleName,
                       const QList<std::pair<QString, QString>>& items);
     void ShowChoices();
+    bool UnderWay() const;
+    void ExplainYears(bool underWay);
     QWidget* WithMessage(QWidget* fields);
     QList<QWidget*> FieldsOf(PlanField field) const;
     QWidget* RowOf(const QWidget* field) const;
@@ -61,8 +66,18 @@ private:
     QString name_;
     bool shown_ = true;
     QList<InputRow> rows_;
+    QList<QWidget*> newRows_;           // a new loan's rows
+    QList<QWidget*> underRows_;         // a loan under way's rows
     QHash<QWidget*, QLabel*> messages_; // each row's line for what is wrong in it
     QList<QWidget*> markable_;          // the fields a sentence can name
+    QComboBox* status_;
+    UnderWayInputs* under_;
+    QWidget* nextReviewRow_;
+    QWidget* workedRateRow_;
+    QLabel* fixedYearsUnit_;
+    QLineEdit* prepaymentFee_;
+    QLineEdit* registration_;
+    QLineEdit* stamp_;
     QLineEdit* loan_;
     QLineEdit* bonusPart_;
     QComboBox* bonusMonth_;

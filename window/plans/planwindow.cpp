@@ -5,6 +5,7 @@
 #include "helpsections.h"
 #include "palette.h"
 #include "paper.h"
+#include "paperinstalment.h"
 #include "planchart.h"
 #include "plancomparison.h"
 #include "planfiles.h"
@@ -372,6 +373,11 @@ void PlanWindow::Recalculate()
                                        *outcomes_[plan]};
             }
         }
+        // A loan under way's instalments, against what the rules work out.
+        const bool paper = plans_[plan] && plans_[plan]->underWay;
+        inputs_[plan]->SetPaperNotes(paper ? PaperInstalmentNote(*plans_[plan], false) : QString(),
+                                     paper && plans_[plan]->bonusPart > 0 ? PaperInstalmentNote(*plans_[plan], true)
+                                                                          : QString());
         errorTexts_[plan] = TextsOf(errors);
         inputs_[plan]->SetRepaymentNotes(notes);
         // Each sentence beside its field; under the column, those of the plan as a whole.

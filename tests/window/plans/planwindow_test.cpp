@@ -990,7 +990,7 @@ TEST(PlanGrid, ANewInputRowMovesWhatFollowsBelowIt)
         return item ? item->widget() : nullptr;
     };
     EXPECT_EQ(qobject_cast<QLabel*>(at(int(added), 0))->text(), u"新しい行"_s);
-    EXPECT_EQ(qobject_cast<QLabel*>(at(1, 0))->text(), u"借入額"_s);
+    EXPECT_EQ(qobject_cast<QLabel*>(at(1, 0))->text(), u"プランの種類"_s);
     for (int plan = 0; plan < 2; ++plan)
         EXPECT_EQ(at(int(added), plan + 1), columns[plan].back().fields) << plan;
     EXPECT_EQ(at(int(added), 3), nullptr);
