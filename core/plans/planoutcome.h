@@ -29,10 +29,13 @@ struct PlanOutcome {
     qint64 largestMonthly = 0; // 最大の毎月返済額, the monthly part's last payment aside
     int largestFirstPaid = 0;  // the payment that first pays it (0: none)
     QDate largestFirstPaidOn;
-    qint64 total = 0;     // 総返済額
-    qint64 interest = 0;  // 利息総額
-    qint64 costs = 0;     // 諸費用
-    qint64 allPaid = 0;   // 総支払額
+    qint64 total = 0;    // 総返済額
+    qint64 interest = 0; // 利息総額
+    qint64 costs = 0;    // 諸費用
+    qint64 allPaid = 0;  // 総支払額, less lentBeyond
+    // What a loan that refinances a loan under way lends beyond its
+    // balance: it comes back to the user (CountAgainst).
+    qint64 lentBeyond = 0;
     QDate lastPayment;    // 完済時期: its year and month
     qint64 finalLump = 0; // 最終回の一括返済 (0: none to show)
     // One line for each listed repayment, empty where it has nothing to say.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "plan.h"
+#include "planoutcome.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Plans set against plan A. Where A is a loan under way, every new loan
+// beside it refinances it: from A's next payment on, what each pays, its
+// costs included, against what A would go on paying.
+
+// `outcome` as the comparison counts it against `a`: where `a` is under way
+// and `plan` refinances it, what `plan` lends beyond A's balances comes
+// back to the user and is counted off its 総支払額.
+PlanOutcome CountAgainst(PlanOutcome outcome, const Plan& plan, const Plan& a);
+
+// The first payment date after which what a plan has paid, with its costs
+// less what it lent beyond, is no more than what A has paid with A's: the
+// month the plan's costs are paid back, and how many months from its first
+// payment that is, that month included. None where they never are.
+struct PaidBack {
+    QDate date;
+    int months = 0;
+    bool operator==(const PaidBack&) const = default;
+};
+std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome& a);
+
+// 「2029年6月（借り換えから30か月）」, 「2029年6月（初回から30か月）」 or
+// 「取り戻せません」.
+QString PaidBackText(const std::optional<PaidBack>& paidBack, bool refinancing);
+
+// 「プランBに借り換えると、これからの総支払額は145万631円少なくなります。」
+// for each plan against A under way, nearest first; empty for none.
+struct PlanAgainstA {
+    QString name;
+    qint64 allPaid = 0;
+};
+QString RefinancingSentence(qint64 aAllPaid, const QList<PlanAgainstA>& plans);

@@ -1,0 +1,167 @@
+#include "planerrors.h"
+#include "planschedule.h"
+#include "qstringprinter.h"
+#include "refinancing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int Pick(std::mt19937& random, int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+// The month the costs come back, found plainly: at every date either plan
+// pays, each plan's payments to that date summed again from the start.
+std::optional<PaidBack> PlainPaidBack(const PlanOutcome& plan, const PlanOutcome& a)
+{
+    std::vector<QDate> dates;
+    for (const PlanRow& row : plan.rows + a.rows)
+        dates.push_back(row.date);
+    std::sort(dates.begin(), dates.end());
+    const QDate first = plan.rows.front().date;
+    for (const QDate& date : dates) {
+        if (date < first)
+            continue;
+        qint64 planPaid = plan.costs - plan.lentBeyond;
+        for (const PlanRow& row : plan.rows)
+            planPaid += row.date <= date ? row.payment : 0;
+        qint64 aPaid = a.costs - a.lentBeyond;
+        for (const PlanRow& row : a.rows)
+            aPaid += row.date <= date ? row.payment : 0;
+        if (planPaid <= aPaid)
+            return PaidBack{date, (date.year() - first.year()) * 12 + date.month() - first.month() + 1};
+    }
+    return std::nullopt;
+}
+
+// A loan under way: a 変動 loan some years in, rates rising from now on.
+Plan RandomLoanUnderWay(std::mt19937& random)
+{
+    Plan loan;
+    loan.loan = qint64(Pick(random, 1000, 6000)) * 10'000;
+    loan.bonusPart = Pick(random, 0, 1) ? loan.loan / Pick(random, 3, 8) : 0;
+    loan.years = Pick(random, 25, 35);
+    loan.firstPayment = QDate(Pick(random, 2015, 2024), Pick(random, 1, 12), Pick(random, 1, 28));
+    loan.rates.type = RateType::Variable;
+    loan.rates.first = Pick(random, 300, 1500);
+    loan.rates.scenario = RateScenario::Steps;
+    loan.rates.stepFromYear = Pick(random, 1, 20);
+    loan.rates.stepRise = Pick(random, 0, 500);
+    loan.rates.stepCap = Pick(random, 1000, 4000);
+    return *UnderWayAfter(loan, 12 * Pick(random, 1, loan.years - 5));
+}
+
+// Refinancing it: a new loan of its balances from its next payment, over
+// the payments it has left, with its bonus months; `raise` borrows more.
+Plan Refinancing(const Plan& a, int rate, qint64 costs, qint64 raise)
+{
+    Plan b;
+    b.loan = a.loan + raise;
+    b.bonusPart = a.bonusPart;
+    b.bonusMonth = a.bonusMonth;
+    b.years = a.years;
+    b.months = a.months;
+    b.firstPayment = a.firstPayment;
+    b.rates.first = rate;
+    b.costs.feeAsPercent = false;
+    b.costs.feeYen = costs;
+    return b;
+}
+
+struct Pair {
+    PlanOutcome a, b;
+};
+
+Pair RunBoth(const Plan& a, const Plan& b)
+{
+    return {RunPlan(a), CountAgainst(RunPlan(b), b, a)};
+}
+
+} // namespace
+
+// The month the costs come back, against the plain loop, over many loans
+// and refinancings: cheaper and dearer rates, costs small and large, loans
+// raised to borrow the costs.
+TEST(Refinancing, TheCostsComeBackInTheMonthThePlainLoopFinds)
+{
+    std::mt19937 random(30);
+    int back = 0, never = 0, raised = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const Plan a = RandomLoanUnderWay(random);
+        const qint64 costs = qint64(Pick(random, 0, 300)) * 10'000;
+        const qint64 raise = Pick(random, 0, 2) == 0 ? costs + Pick(random, 0, 1) * 100'000 : 0;
+        const Plan b = Refinancing(a, Pick(random, 0, 4000), costs, raise);
+        ASSERT_TRUE(PlanErrors(b).isEmpty()) << trial;
+        const auto [ran, refinanced] = RunBoth(a, b);
+        EXPECT_EQ(refinanced.lentBeyond, raise) << trial;
+        EXPECT_EQ(refinanced.allPaid, refinanced.total + refinanced.costs - raise) << trial;
+        const std::optional<PaidBack> found = CostsPaidBack(refinanced, ran);
+        const std::optional<PaidBack> plain = PlainPaidBack(refinanced, ran);
+        ASSERT_EQ(found.has_value(), plain.has_value()) << trial;
+        if (found) {
+            EXPECT_EQ(found->date, plain->date) << trial;
+            EXPECT_EQ(found->months, plain->months) << trial;
+        }
+        back += found.has_value();
+        never += !found;
+        raised += raise > 0;
+    }
+    EXPECT_GE(back, 50);
+    EXPECT_GE(never, 50);
+    EXPECT_GE(raised, 50);
+}
+
+// Three refinancings as a user meets them.
+TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
+{
+    Plan a;
+    a.loan = 20'000'000;
+    a.years = 20;
+    a.firstPayment = QDate(2027, 1, 27);
+    a.rates.first = 2000;
+    a.underWay = LoanUnderWay{};
+    a.underWay->monthlyInstalment = 101'177;
+    a.underWay->workedRate = 2000;
+    ASSERT_TRUE(PlanErrors(a).isEmpty()) << PlanErrors(a).join(u' ').toStdString();
+
+    // Dearer: never.
+    auto [ran, dearer] = RunBoth(a, Refinancing(a, 2100, 500'000, 0));
+    EXPECT_EQ(CostsPaidBack(dearer, ran), std::nullopt);
+    EXPECT_EQ(PaidBackText(CostsPaidBack(dearer, ran), true), u"取り戻せません"_s);
+
+    // Barely cheaper, large costs: back in its last year.
+    Plan barely = Refinancing(a, 1950, 110'000, 0);
+    auto [ran2, late] = RunBoth(a, barely);
+    const std::optional<PaidBack> lateBack = CostsPaidBack(late, ran2);
+    ASSERT_TRUE(lateBack);
+    EXPECT_EQ(lateBack, PlainPaidBack(late, ran2));
+    EXPECT_GT(lateBack->months, 228) << "in the last year of 240 payments";
+    EXPECT_LE(lateBack->months, 240);
+
+    // The costs borrowed too: nothing to pay back up front, back at once.
+    auto [ran3, raised] = RunBoth(a, Refinancing(a, 1500, 600'000, 600'000));
+    EXPECT_EQ(raised.lentBeyond, 600'000);
+    const std::optional<PaidBack> atOnce = CostsPaidBack(raised, ran3);
+    ASSERT_TRUE(atOnce);
+    EXPECT_EQ(atOnce->months, 1);
+    EXPECT_EQ(PaidBackText(atOnce, true), u"2027年1月（借り換えから1か月）"_s);
+    EXPECT_EQ(PaidBackText(atOnce, false), u"2027年1月（初回から1か月）"_s);
+    EXPECT_LT(raised.allPaid, ran3.allPaid);
+}
+
+TEST(Refinancing, SaysForEachPlanHowMuchLessOrMoreItCosts)
+{
+    EXPECT_EQ(RefinancingSentence(12'763'544, {{u"プランB"_s, 11'312'913}, {u"プランC"_s, 12'863'544}}),
+              u"プランBに借り換えると、これからの総支払額は145万631円少なくなります。"
+              u"プランCに借り換えると、これからの総支払額は10万円多くなります。"_s);
+    EXPECT_EQ(RefinancingSentence(100, {{u"プランB"_s, 100}}),
+              u"プランBに借り換えても、これからの総支払額は変わりません。"_s);
+    EXPECT_EQ(RefinancingSentence(100, {}), QString());
+}
