@@ -41,6 +41,8 @@ struct Panel {
     // (payment number, value) points of each plan, drawn as steps.
     QList<QList<QPointF>> lines;
     qint64 top = 1;
+    // Where a plan's costs are paid back: a mark at that payment.
+    QList<std::pair<int, QString>> marks;
 };
 
 void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const QList<ChartedPlan>& plans, int payments,
@@ -50,15 +52,16 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     const int line = metrics.height();
     painter.setPen(palette.color(QPalette::WindowText));
     painter.drawText(area.left(), area.top() + metrics.ascent(), panel.title);
-    const int axisWidth = metrics.horizontalAdvance(AxisText(panel.top)) + 6;
-    // Below the title by half a line more, for the axis's top value.
-    const QRect plot(area.left() + axisWidth, area.top() + line * 3 / 2 + 4, area.width() - axisWidth - 8,
-                     area.height() - line * 5 / 2 - 10);
+    // Below the title by half a line more, for the axis's top value; a
+    // line and a half apart at least, so that no two values touch. The
+    // axis is as wide as its top value rounded up, its widest.
+    const int plotHeight = area.height() - line * 5 / 2 - 10;
+    const qint64 step = AxisStep(panel.top, std::max(1, plotHeight / (line * 3 / 2)));
+    const double top = double((panel.top + step - 1) / step * step);
+    const int axisWidth = metrics.horizontalAdvance(AxisText(qint64(top))) + 6;
+    const QRect plot(area.left() + axisWidth, area.top() + line * 3 / 2 + 4, area.width() - axisWidth - 8, plotHeight);
     if (plot.width() < 20 || plot.height() < 20)
         return;
-    // A line and a half apart at least, so that no two values touch.
-    const qint64 step = AxisStep(panel.top, std::max(1, plot.height() / (line * 3 / 2)));
-    const double top = double((panel.top + step - 1) / step * step);
     const auto x = [&](double payment) { return plot.left() + plot.width() * payment / std::max(payments, 1); };
     const auto y = [&](double value) { return plot.bottom() - plot.height() * value / top; };
     QColor grid = palette.color(QPalette::WindowText);
@@ -95,6 +98,18 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
         painter.drawPath(path);
     }
     painter.setClipping(false);
+    // A dashed line where a plan's costs are paid back, its month above.
+    int markLine = 0;
+    for (const auto& [payment, text] : panel.marks) {
+        const double at = x(payment);
+        painter.setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::DashLine));
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        painter.setPen(palette.color(QPalette::WindowText));
+        const int width = metrics.horizontalAdvance(text);
+        const double left = std::clamp(at - width / 2.0, double(plot.left()), double(plot.right() - width));
+        painter.drawText(QPointF(left, plot.top() + metrics.ascent() + markLine * line), text);
+        ++markLine;
+    }
 }
 
 } // namespace
@@ -114,15 +129,24 @@ ChartLines PlanChartLines(const PlanOutcome& outcome)
     }
     lines.instalments << QPointF(outcome.rows.back().number,
                                  lines.instalments.isEmpty() ? 0.0 : lines.instalments.back().y());
+    qint64 paid = outcome.costs - outcome.lentBeyond;
+    lines.paid << QPointF(0, double(paid));
+    for (const PlanRow& row : outcome.rows) {
+        paid += row.payment;
+        lines.paid << QPointF(row.number, double(paid));
+    }
     return lines;
 }
 
-void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPlan>& plans, const QPalette& palette)
+void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPlan>& plans, const QPalette& palette,
+                    SecondPanel second)
 {
     Panel balance;
     balance.title = QStringLiteral("残高");
     Panel monthly;
     monthly.title = QStringLiteral("毎月の返済額");
+    Panel paid;
+    paid.title = QStringLiteral("これまでの支払額（諸費用を含む）");
     int payments = 12;
     for (const ChartedPlan& plan : plans) {
         ChartLines lines = PlanChartLines(plan.outcome);
@@ -135,6 +159,11 @@ void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPla
         monthly.top = std::max(monthly.top, std::max(plan.outcome.largestMonthly, plan.outcome.firstMonthly));
         balance.lines << lines.balances;
         monthly.lines << lines.instalments;
+        if (!lines.paid.isEmpty())
+            paid.top = std::max(paid.top, qint64(lines.paid.back().y()));
+        paid.lines << lines.paid;
+        if (plan.paidBackAt > 0)
+            paid.marks << std::pair{plan.paidBackAt, plan.name + QStringLiteral("が下回る")};
     }
     const QFontMetrics metrics = painter.fontMetrics();
     const int legend = metrics.height() + 6;
@@ -142,8 +171,8 @@ void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPla
     const int half = panels.width() / 2;
     PaintPanel(painter, QRect(panels.left(), panels.top(), half - 6, panels.height()), balance, plans, payments,
                palette);
-    PaintPanel(painter, QRect(panels.left() + half + 6, panels.top(), half - 6, panels.height()), monthly, plans,
-               payments, palette);
+    PaintPanel(painter, QRect(panels.left() + half + 6, panels.top(), half - 6, panels.height()),
+               second == SecondPanel::PaidSoFar ? paid : monthly, plans, payments, palette);
     int x = area.left() + 8;
     const int y = area.bottom() - legend / 2;
     for (const ChartedPlan& plan : plans) {
@@ -162,9 +191,12 @@ PlanChart::PlanChart(QWidget* parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("残高と毎月の返済額のグラフ"));
 }
 
-void PlanChart::SetPlans(const QList<ChartedPlan>& plans)
+void PlanChart::SetPlans(const QList<ChartedPlan>& plans, SecondPanel second)
 {
     plans_ = plans;
+    second_ = second;
+    setAccessibleName(second == SecondPanel::PaidSoFar ? QStringLiteral("残高とこれまでの支払額のグラフ")
+                                                       : QStringLiteral("残高と毎月の返済額のグラフ"));
     update();
 }
 
@@ -172,5 +204,5 @@ void PlanChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintPlanChart(painter, rect().adjusted(4, 4, -4, -4), plans_, palette());
+    PaintPlanChart(painter, rect().adjusted(4, 4, -4, -4), plans_, palette(), second_);
 }

@@ -14,6 +14,9 @@ struct ChartedPlan {
     QString name;
     QColor colour;
     PlanOutcome outcome;
+    // The payment after which its costs are paid back against plan A; 0
+    // for none, or for A.
+    int paidBackAt = 0;
 };
 
 // The colour of plan A, B or C, for a light or a dark background.
@@ -26,14 +29,22 @@ QColor PlanColour(int plan, bool dark);
 struct ChartLines {
     QList<QPointF> balances;
     QList<QPointF> instalments;
+    // What it has paid so far, its costs (less what it lent beyond) at 0.
+    QList<QPointF> paid;
 };
 ChartLines PlanChartLines(const PlanOutcome& outcome);
 
+// What the second panel shows: the monthly payment, or, against a loan
+// under way, what each plan has paid so far.
+enum class SecondPanel { Instalments, PaidSoFar };
+
 // Two panels side by side: each plan's balance over the years, and its
 // monthly payment (the bonus months and repayments aside), a step where it
-// changes, with a legend. The colours of text and lines come from the
+// changes, or what it has paid so far with a mark where a plan's costs are
+// paid back; with a legend. The colours of text and lines come from the
 // palette.
-void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPlan>& plans, const QPalette& palette);
+void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPlan>& plans, const QPalette& palette,
+                    SecondPanel second = SecondPanel::Instalments);
 
 class PlanChart : public QWidget {
     Q_OBJECT
@@ -41,7 +52,8 @@ class PlanChart : public QWidget {
 public:
     explicit PlanChart(QWidget* parent = nullptr);
 
-    void SetPlans(const QList<ChartedPlan>& plans);
+    void SetPlans(const QList<ChartedPlan>& plans, SecondPanel second = SecondPanel::Instalments);
+    SecondPanel Second() const { return second_; }
     const QList<ChartedPlan>& Plans() const { return plans_; }
 
 protected:
@@ -49,4 +61,5 @@ protected:
 
 private:
     QList<ChartedPlan> plans_;
+    SecondPanel second_ = SecondPanel::Instalments;
 };

@@ -70,12 +70,16 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
     painter.drawText(QRect(page.left(), y, page.width(), line), Qt::AlignRight,
                      QStringLiteral("作成日 %1年%2月%3日").arg(madeOn.year()).arg(madeOn.month()).arg(madeOn.day()));
     y += 2 * line;
+    // Plan A under way: the others refinance it, and every figure counts
+    // from its next payment.
+    const Plan* a = !plans.isEmpty() && plans.front().name == u'A' ? &plans.front().plan : nullptr;
+    const bool refinancing = a && a->underWay;
     for (const PrintedPlan& plan : plans) {
         painter.setPen(plan.charted.colour);
         Text(painter, page.left(), y, QStringLiteral("プラン") + plan.name);
         painter.setPen(Qt::black);
         y += line;
-        for (const QString& terms : TermsTexts(plan.plan)) {
+        for (const QString& terms : TermsTexts(plan.plan, &plan.plan == a ? nullptr : a)) {
             Text(painter, page.left() + line, y, terms);
             y += line;
         }
@@ -84,15 +88,15 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
     // The figures side by side, a column for each plan.
     const int labelWidth = page.width() / 4;
     const int column = (page.width() - labelWidth) / std::max<int>(int(plans.size()), 1);
-    const QStringList labels = ResultLabels();
+    const QStringList labels = ResultLabels(refinancing);
     for (qsizetype p = 0; p < plans.size(); ++p)
         painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
                          QStringLiteral("プラン") + plans[p].name);
     y += line;
     QList<QStringList> figures;
     for (const PrintedPlan& plan : plans)
-        figures << ResultTexts(plan.charted.outcome,
-                               &plan == &plans.front() ? nullptr : &plans.front().charted.outcome);
+        figures << ResultTexts(plan.charted.outcome, &plan == &plans.front() ? nullptr : &plans.front().charted.outcome,
+                               refinancing);
     for (qsizetype r = 0; r < labels.size(); ++r) {
         Text(painter, page.left(), y, labels[r]);
         for (qsizetype p = 0; p < figures.size(); ++p)
@@ -117,7 +121,8 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
     QFont chartFont(ScheduleFont().family());
     chartFont.setPixelSize(12);
     painter.setFont(chartFont);
-    PaintPlanChart(painter, QRect(0, 0, int(page.width() / scale), int(chartHeight / scale)), charted, paper);
+    PaintPlanChart(painter, QRect(0, 0, int(page.width() / scale), int(chartHeight / scale)), charted, paper,
+                   refinancing ? SecondPanel::PaidSoFar : SecondPanel::Instalments);
     painter.restore();
     return y;
 }

@@ -5,6 +5,7 @@
 #include "planrates.h"
 #include "planrows.h"
 #include "plantexts.h"
+#include "refinancing.h"
 #include "yen.h"
 
 #include <cstdlib>
@@ -45,23 +46,25 @@ int MonthsBetween(const QDate& from, const QDate& to)
 
 } // namespace
 
-QStringList ResultLabels()
+QStringList ResultLabels(bool underWay)
 {
-    return {QStringLiteral("初回の毎月返済額"),
+    // Against a loan under way, every plan counts from its next payment.
+    return {underWay ? QStringLiteral("次回の毎月返済額") : QStringLiteral("初回の毎月返済額"),
             QStringLiteral("ボーナス時加算額"),
             QStringLiteral("最大の毎月返済額"),
             QStringLiteral("　最大になる最初の回"),
-            QStringLiteral("総返済額"),
-            QStringLiteral("利息総額"),
+            underWay ? QStringLiteral("これからの総返済額") : QStringLiteral("総返済額"),
+            underWay ? QStringLiteral("これからの利息") : QStringLiteral("利息総額"),
             QStringLiteral("諸費用"),
-            QStringLiteral("総支払額"),
+            underWay ? QStringLiteral("これからの総支払額") : QStringLiteral("総支払額"),
             QStringLiteral("完済時期"),
             QStringLiteral("最終回の一括返済"),
             QStringLiteral("Aとの差（総支払額）"),
-            QStringLiteral("Aとの差（完済時期）")};
+            QStringLiteral("Aとの差（完済時期）"),
+            QStringLiteral("諸費用を取り戻す時期")};
 }
 
-QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a)
+QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool refinancing)
 {
     const bool largest = outcome.largestFirstPaid != 0;
     return {Yen(double(outcome.firstMonthly)),
@@ -78,7 +81,8 @@ QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a)
             YearMonthText(outcome.lastPayment),
             outcome.finalLump == 0 ? None : Yen(double(outcome.finalLump)),
             a ? SignedYen(outcome.allPaid - a->allPaid) : QStringLiteral("―"),
-            a ? SignedMonths(MonthsBetween(a->lastPayment, outcome.lastPayment)) : QStringLiteral("―")};
+            a ? SignedMonths(MonthsBetween(a->lastPayment, outcome.lastPayment)) : QStringLiteral("―"),
+            a ? PaidBackText(CostsPaidBack(outcome, *a), refinancing) : QStringLiteral("―")};
 }
 
 namespace {
@@ -90,6 +94,11 @@ QString RatesText(const Plan& plan)
     switch (r.type) {
     case RateType::Fixed: return QStringLiteral("%1 %2").arg(type, PlanRateText(r.first));
     case RateType::FixedPeriod:
+        if (r.fixedPayments > 0)
+            return QStringLiteral("%1 %2 を次回から%3回、その後 %4")
+                .arg(type, PlanRateText(r.first))
+                .arg(r.fixedPayments)
+                .arg(PlanRateText(r.after));
         return QStringLiteral("%1 %2年 %3、その後 %4")
             .arg(type)
             .arg(r.fixedYears)
@@ -128,9 +137,60 @@ QString RepaymentText(const PlannedRepayment& r)
 
 } // namespace
 
-QStringList TermsTexts(const Plan& plan)
+namespace {
+
+// A loan under way as its paper gave it.
+QStringList PaperTexts(const Plan& plan)
+{
+    const LoanUnderWay& now = *plan.underWay;
+    const bool principal = plan.method == RepaymentMethod::EqualPrincipal;
+    QString instalments = QStringLiteral("今の返済額 毎月 %1").arg(Yen(double(now.monthlyInstalment)));
+    if (plan.bonusPart > 0)
+        instalments += QStringLiteral("・ボーナス時 %1").arg(Yen(double(now.bonusInstalment)));
+    return {QStringLiteral("返済中：残高 %1（うちボーナス返済分 %2、%3月・%4月）")
+                .arg(Yen(double(plan.loan)), Yen(double(plan.bonusPart)))
+                .arg(plan.bonusMonth)
+                .arg(plan.bonusMonth + 6),
+            QStringLiteral("次回 %1 から残り%2回、%3、%4%5")
+                .arg(PlanDateText(plan.firstPayment))
+                .arg(plan.Payments())
+                .arg(OptionOf(MethodOptions(), plan.method).label, instalments,
+                     principal ? QStringLiteral("（元金）") : QString())};
+}
+
+// Each cost that is not nothing: 「諸費用 事務手数料 2.2%、一括返済手数料 33,000円」.
+QString CostsText(const PlanCosts& costs)
+{
+    QStringList each;
+    if (costs.feeAsPercent ? costs.feePercent > 0 : costs.feeYen > 0)
+        each << QStringLiteral("事務手数料 ")
+                + (costs.feeAsPercent ? PlanRateText(costs.feePercent) : Yen(double(costs.feeYen)));
+    for (const auto& [name, amount] : {std::pair{QStringLiteral("保証料"), costs.guarantee},
+                                       {QStringLiteral("一括返済手数料"), costs.prepaymentFee},
+                                       {QStringLiteral("登記費用"), costs.registration},
+                                       {QStringLiteral("印紙税"), costs.stamp},
+                                       {QStringLiteral("その他"), costs.other}})
+        if (amount > 0)
+            each << name + u' ' + Yen(double(amount));
+    return each.isEmpty() ? QString() : QStringLiteral("諸費用 ") + each.join(QStringLiteral("、"));
+}
+
+} // namespace
+
+QStringList TermsTexts(const Plan& plan, const Plan* a)
 {
     QStringList lines;
+    if (plan.underWay) {
+        lines << PaperTexts(plan) << RatesText(plan);
+        for (const PlannedRepayment& r : plan.repayments)
+            lines << QStringLiteral("繰上返済 ") + RepaymentText(r);
+        return lines;
+    }
+    if (a && a->underWay) {
+        const qint64 beyond = std::max<qint64>(0, plan.loan - a->loan);
+        lines << (beyond > 0 ? QStringLiteral("プランAの借り換え（借り増し %1）").arg(Yen(double(beyond)))
+                             : QStringLiteral("プランAの借り換え"));
+    }
     lines << QStringLiteral("借入額 %1（うちボーナス返済分 %2、%3月・%4月）")
                  .arg(Yen(double(plan.loan)), Yen(double(plan.bonusPart)))
                  .arg(plan.bonusMonth)
@@ -143,6 +203,8 @@ QStringList TermsTexts(const Plan& plan)
     lines << RatesText(plan);
     for (const PlannedRepayment& r : plan.repayments)
         lines << QStringLiteral("繰上返済 ") + RepaymentText(r);
+    if (const QString costs = CostsText(plan.costs); !costs.isEmpty())
+        lines << costs;
     return lines;
 }
 

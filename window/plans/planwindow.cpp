@@ -16,8 +16,10 @@
 #include "planschedule.h"
 #include "planschedulewindow.h"
 #include "programname.h"
+#include "refinancing.h"
 #include "settings.h"
 #include "wrappinglabel.h"
+#include "yen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -194,9 +196,14 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
                                        QStringLiteral("プラン%1に A をコピー"), &PlanWindow::CopyA);
         QPushButton* empty = PlanButton(plan, QStringLiteral("空にする"), QStringLiteral("empty"),
                                         QStringLiteral("プラン%1を空にする"), &PlanWindow::EmptyOrRestore);
+        QPushButton* refinance = PlanButton(plan, QStringLiteral("A を借り換える"), QStringLiteral("refinanceA"),
+                                            QStringLiteral("プラン%1で A を借り換える"), &PlanWindow::RefinanceA);
+        refinance->hide();
         header->addWidget(copy);
+        header->addWidget(refinance);
         header->addWidget(empty);
         copyButtons_[plan] = {copy, empty};
+        refinanceButtons_[plan] = refinance;
     }
     header->addStretch(1);
     grid.addLayout(header, 0, plan + 1);
@@ -213,7 +220,8 @@ void PlanWindow::AddResults(QGridLayout& grid)
     }
     const QStringList labels = ResultLabels();
     for (int row = 0; row < labels.size(); ++row) {
-        grid.addWidget(new QLabel(labels[row]), row + 1, 0);
+        resultLabels_ << new QLabel(labels[row]);
+        grid.addWidget(resultLabels_.back(), row + 1, 0);
         for (int plan = 0; plan < 3; ++plan) {
             auto* value = new QLabel;
             value->setObjectName(QStringLiteral("result%1%2").arg(Names[plan]).arg(row));
@@ -320,6 +328,33 @@ void PlanWindow::CopyA(int plan)
     Recalculate();
 }
 
+// A new loan of plan A's balances, from its next payment over the payments
+// it has left, with its bonus months and method; the user types the rates
+// and what refinancing costs.
+void PlanWindow::RefinanceA(int plan)
+{
+    if (!plans_[0] || !plans_[0]->underWay)
+        return;
+    const Plan& a = *plans_[0];
+    PlanTexts texts;
+    texts.loan = Grouped(double(a.loan));
+    texts.bonusPart = Grouped(double(a.bonusPart));
+    texts.bonusMonth = QString::number(a.bonusMonth);
+    texts.years = QString::number(a.Payments() / 12);
+    texts.months = QString::number(a.Payments() % 12);
+    texts.firstPayment = PlanDateText(a.firstPayment);
+    texts.method = CodeOf(MethodOptions(), a.method);
+    emptied_[plan].reset();
+    shown_[plan] = true;
+    inputs_[plan]->SetTexts(texts);
+    ShowEmpty(plan);
+    Recalculate();
+    SetNotice(*notice_,
+              QStringLiteral("プラン%1に、プランAの残高を次回の返済日から残りの回数で借り換える借入を入れました。"
+                             "金利と諸費用を入れてください。")
+                  .arg(Names[plan]));
+}
+
 void PlanWindow::Empty(int plan)
 {
     if (shown_[plan])
@@ -352,52 +387,81 @@ void PlanWindow::Recalculate()
 {
     // What the notice said was of the plans as they were.
     SetNotice(*notice_, QString());
-    QList<ChartedPlan> charted;
-    const bool dark = IsDark(palette());
-    for (int plan = 0; plan < 3; ++plan) {
-        plans_[plan].reset();
-        outcomes_[plan].reset();
-        FieldMessages errors;
-        QStringList notes;
-        if (shown_[plan]) {
-            const auto read = ReadPlanFields(inputs_[plan]->Texts());
-            if (const auto* wrong = std::get_if<FieldMessages>(&read)) {
-                errors = *wrong;
-            } else {
-                plans_[plan] = std::get<Plan>(read);
-                outcomes_[plan] = RunPlan(*plans_[plan]);
-                // When a 年月 line falls, then what it has to say.
-                for (qsizetype i = 0; i < outcomes_[plan]->repaymentNotes.size(); ++i)
-                    notes << outcomes_[plan]->repaymentWhen[i] + outcomes_[plan]->repaymentNotes[i];
-                charted << ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark),
-                                       *outcomes_[plan]};
-            }
-        }
-        // A loan under way's instalments, against what the rules work out.
-        const bool paper = plans_[plan] && plans_[plan]->underWay;
-        inputs_[plan]->SetPaperNotes(paper ? PaperInstalmentNote(*plans_[plan], false) : QString(),
-                                     paper && plans_[plan]->bonusPart > 0 ? PaperInstalmentNote(*plans_[plan], true)
-                                                                          : QString());
-        errorTexts_[plan] = TextsOf(errors);
-        inputs_[plan]->SetRepaymentNotes(notes);
-        // Each sentence beside its field; under the column, those of the plan as a whole.
-        const QStringList ofPlan = TextsOf(inputs_[plan]->ShowMessages(errors));
-        errors_[plan]->setText(ofPlan.join(u'\n'));
-        errors_[plan]->setVisible(!ofPlan.isEmpty());
-        for (QPushButton* button : planButtons_[plan])
-            button->setEnabled(outcomes_[plan].has_value());
-    }
-    QList<PlanTotal> totals;
     for (int plan = 0; plan < 3; ++plan)
-        if (outcomes_[plan])
+        ReadColumn(plan);
+    CountAgainstA();
+    ShowFigures();
+    // The session is written once typing pauses, not at every key.
+    sessionTimer_.start();
+}
+
+void PlanWindow::ReadColumn(int plan)
+{
+    plans_[plan].reset();
+    outcomes_[plan].reset();
+    FieldMessages errors;
+    QStringList notes;
+    if (shown_[plan]) {
+        const auto read = ReadPlanFields(inputs_[plan]->Texts());
+        if (const auto* wrong = std::get_if<FieldMessages>(&read)) {
+            errors = *wrong;
+        } else {
+            plans_[plan] = std::get<Plan>(read);
+            outcomes_[plan] = RunPlan(*plans_[plan]);
+            // When a 年月 line falls, then what it has to say.
+            for (qsizetype i = 0; i < outcomes_[plan]->repaymentNotes.size(); ++i)
+                notes << outcomes_[plan]->repaymentWhen[i] + outcomes_[plan]->repaymentNotes[i];
+        }
+    }
+    // A loan under way's instalments, against what the rules work out.
+    const bool paper = plans_[plan] && plans_[plan]->underWay;
+    inputs_[plan]->SetPaperNotes(paper ? PaperInstalmentNote(*plans_[plan], false) : QString(),
+                                 paper && plans_[plan]->bonusPart > 0 ? PaperInstalmentNote(*plans_[plan], true)
+                                                                      : QString());
+    errorTexts_[plan] = TextsOf(errors);
+    inputs_[plan]->SetRepaymentNotes(notes);
+    // Each sentence beside its field; under the column, those of the plan as a whole.
+    const QStringList ofPlan = TextsOf(inputs_[plan]->ShowMessages(errors));
+    errors_[plan]->setText(ofPlan.join(u'\n'));
+    errors_[plan]->setVisible(!ofPlan.isEmpty());
+    for (QPushButton* button : planButtons_[plan])
+        button->setEnabled(outcomes_[plan].has_value());
+}
+
+// Against a loan under way as plan A, the others refinance it: what they
+// lend beyond its balances comes back to the user.
+void PlanWindow::CountAgainstA()
+{
+    refinancing_ = plans_[0] && plans_[0]->underWay;
+    for (int plan = 1; plan < 3; ++plan) {
+        if (refinancing_ && outcomes_[plan])
+            outcomes_[plan] = CountAgainst(*outcomes_[plan], *plans_[plan], *plans_[0]);
+        // 「A を借り換える」 where A is typed as under way, ready once it reads.
+        refinanceButtons_[plan]->setVisible(inputs_[0]->Texts().status == CodeOf(UnderWayOptions(), true));
+        refinanceButtons_[plan]->setEnabled(refinancing_);
+    }
+}
+
+void PlanWindow::ShowFigures()
+{
+    QList<PlanTotal> totals;
+    QList<PlanAgainstA> against;
+    for (int plan = 0; plan < 3; ++plan)
+        if (outcomes_[plan]) {
             totals << PlanTotal{QStringLiteral("プラン") + Names[plan], outcomes_[plan]->allPaid};
-    cheapest_->setText(CheapestPlanSentence(totals));
+            if (plan > 0)
+                against << PlanAgainstA{QStringLiteral("プラン") + Names[plan], outcomes_[plan]->allPaid};
+        }
+    cheapest_->setText(refinancing_ ? RefinancingSentence(outcomes_[0]->allPaid, against)
+                                    : CheapestPlanSentence(totals));
     cheapest_->setVisible(!cheapest_->text().isEmpty());
+    const QStringList labels = ResultLabels(refinancing_);
+    for (int row = 0; row < labels.size(); ++row)
+        resultLabels_[row]->setText(labels[row]);
     for (int plan = 0; plan < 3; ++plan) {
         const QStringList texts = outcomes_[plan]
-            ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0])
+            ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0], refinancing_)
             : QStringList();
-        const QStringList labels = ResultLabels();
         for (int row = 0; row < results_[plan].size(); ++row) {
             const QString text = row < texts.size() ? texts[row] : QString();
             results_[plan][row]->setText(text);
@@ -407,9 +471,28 @@ void PlanWindow::Recalculate()
         }
         MarkLump(*results_[plan][kLumpRow], outcomes_[plan] && LumpStandsOut(*outcomes_[plan]));
     }
-    chart_->SetPlans(charted);
-    // The session is written once typing pauses, not at every key.
-    sessionTimer_.start();
+    chart_->SetPlans(Charted(IsDark(palette())), refinancing_ ? SecondPanel::PaidSoFar : SecondPanel::Instalments);
+}
+
+// The plans that read, as the chart draws them: against A, where each
+// one's costs are paid back.
+QList<ChartedPlan> PlanWindow::Charted(bool dark) const
+{
+    QList<ChartedPlan> charted;
+    for (int plan = 0; plan < 3; ++plan) {
+        if (!outcomes_[plan])
+            continue;
+        ChartedPlan one{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark), *outcomes_[plan]};
+        if (plan > 0 && outcomes_[0])
+            if (const std::optional<PaidBack> back = CostsPaidBack(*outcomes_[plan], *outcomes_[0]))
+                for (const PlanRow& row : outcomes_[plan]->rows)
+                    if (row.date == back->date) {
+                        one.paidBackAt = row.number;
+                        break;
+                    }
+        charted << one;
+    }
+    return charted;
 }
 
 // A large last payment in bold and the warning colour of the window's
@@ -514,9 +597,10 @@ QList<PrintedPlan> PlanWindow::PrintedPlans() const
     QList<PrintedPlan> printed;
     for (int plan = 0; plan < 3; ++plan)
         if (outcomes_[plan])
-            printed << PrintedPlan{
-                Names[plan], *plans_[plan],
-                ChartedPlan{QStringLiteral("プラン") + Names[plan], PlanColour(plan, false), *outcomes_[plan]}};
+            printed << PrintedPlan{Names[plan], *plans_[plan], {}};
+    const QList<ChartedPlan> charted = Charted(false);
+    for (qsizetype i = 0; i < printed.size(); ++i)
+        printed[i].charted = charted[i];
     return printed;
 }
 

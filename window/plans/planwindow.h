@@ -65,6 +65,7 @@ public:
     ToolWindow* methodWindow() const { return methodWindow_; }
 
     void CopyA(int plan);
+    void RefinanceA(int plan);
     void Empty(int plan);
     // 空にする, or 元に戻す on a plan just emptied.
     void EmptyOrRestore(int plan);
@@ -91,6 +92,10 @@ private:
     void AddResults(QGridLayout& grid);
     QLayout* Buttons();
     void Recalculate();
+    void ReadColumn(int plan);
+    void CountAgainstA();
+    void ShowFigures();
+    QList<ChartedPlan> Charted(bool dark) const;
     void ShowEmpty(int plan);
     // The sentence in the notice line, unless there is none; a failed save
     // in a dialog.
@@ -115,6 +120,10 @@ private:
     std::array<QLabel*, 3> resultNames_{};
     std::array<QList<QPushButton*>, 3> planButtons_;
     std::array<QList<QPushButton*>, 3> copyButtons_;
+    std::array<QPushButton*, 3> refinanceButtons_{};
+    QList<QLabel*> resultLabels_;
+    // Plan A is a loan under way that the others refinance.
+    bool refinancing_ = false;
     PlanChart* chart_;
     QLabel* notice_;
     QLabel* cheapest_;
