@@ -536,6 +536,11 @@ QString PlanWindow::ResultText(int plan, int row) const
     return results_[plan][row]->text();
 }
 
+QString PlanWindow::ResultLabel(int row) const
+{
+    return resultLabels_[row]->text();
+}
+
 QString PlanWindow::ErrorText(int plan) const
 {
     return errorTexts_[plan].join(u'\n');

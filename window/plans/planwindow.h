@@ -59,6 +59,7 @@ public:
     void SetPlans(const PlanSet& plans);
     const std::optional<PlanOutcome>& outcome(int plan) const { return outcomes_[plan]; }
     QString ResultText(int plan, int row) const;
+    QString ResultLabel(int row) const;
     QString ErrorText(int plan) const;
     PlanChart& chart() { return *chart_; }
     PlanScheduleWindow* scheduleWindow() const { return scheduleWindow_; }

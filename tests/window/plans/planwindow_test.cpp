@@ -14,13 +14,16 @@
 #include "plangrid.h"
 #include "planinputs.h"
 #include "planresults.h"
+#include "planrows.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
 #include "plantexts.h"
 #include "planwindow.h"
 #include "qstringprinter.h"
 #include "readfile.h"
+#include "refinancing.h"
 #include "wholefile.h"
+#include "yen.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +61,8 @@ enum Result {
     Ends,
     Lump,
     AllPaidAgainstA,
-    EndsAgainstA
+    EndsAgainstA,
+    PaidBackMonth
 };
 
 class Plans : public ::testing::Test {
@@ -457,6 +461,127 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
     EXPECT_EQ(feet, 2);
 }
 
+// The designed loan under a 変動 rate of 0.5 % rising by 0.25 a year from
+// 3年目 up to 3 %, with the rules, as its bank's paper shows it after
+// payment 120; typed from the paper and refinanced to 全期間固定 1.9 % with
+// 「A を借り換える」, as a user would, the costs each in its field.
+TEST_F(Plans, ALoanUnderWayIsTypedFromItsPaperAndRefinanced)
+{
+    Plan designed = std::get<Plan>(ReadPlan(Designed()));
+    designed.rates.type = RateType::Variable;
+    designed.rates.first = 500;
+    designed.rates.scenario = RateScenario::Steps;
+    designed.rates.stepFromYear = 3;
+    designed.rates.stepRise = 250;
+    designed.rates.stepCap = 3000;
+    const Plan under = *UnderWayAfter(designed, 120);
+    ASSERT_EQ(under.rates.first, 2750);
+    ASSERT_EQ(under.rates.stepFromYear, 2);
+
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    const auto choose = [&](const char* name, const QString& code) {
+        for (QComboBox* choice : window.findChildren<QComboBox*>(QString::fromLatin1(name)))
+            if (choice->accessibleName().startsWith(u"プランA"_s))
+                choice->setCurrentIndex(choice->findData(code));
+    };
+    choose("status", u"underway"_s);
+    const LoanUnderWay& paper = *under.underWay;
+    const std::pair<const char*, QString> typed[] = {
+        {"monthlyBalance", Grouped(double(under.loan - under.bonusPart))},
+        {"bonusBalance", Grouped(double(under.bonusPart))},
+        {"nextPayment", u"2035/1/27"_s},
+        {"paymentsLeft", u"300"_s},
+        {"monthlyInstalment", Grouped(double(paper.monthlyInstalment))},
+        {"bonusInstalment", Grouped(double(paper.bonusInstalment))},
+        {"workedRate", PlanRateText(paper.workedRate).chopped(1)},
+        {"nextReview", u"2035/1"_s},
+        {"rate", u"2.75"_s},
+        {"stepFrom", u"2"_s},
+        {"stepRise", u"0.25"_s},
+        {"stepCap", u"3"_s},
+    };
+    choose("rateType", u"variable"_s);
+    choose("scenario", u"steps"_s);
+    for (const auto& [name, text] : typed)
+        Type(Field(0, name), text);
+    ASSERT_TRUE(window.outcome(0)) << window.ErrorText(0).toStdString();
+    // What the paper said goes on as the loan itself would.
+    QList<PlanRow> after;
+    for (PlanRow row : RunPlan(designed).rows)
+        if (row.number > 120)
+            after << (row.number -= 120, row);
+    EXPECT_EQ(window.outcome(0)->rows, after);
+    EXPECT_EQ(window.ResultLabel(FirstMonthly), u"次回の毎月返済額"_s);
+
+    auto* refinance = window.findChild<QPushButton*>(u"refinanceAB"_s);
+    ASSERT_TRUE(refinance->isVisibleTo(&window));
+    QTest::mouseClick(refinance, Qt::LeftButton);
+    EXPECT_EQ(Field(1, "loan")->text(), Grouped(double(under.loan)));
+    EXPECT_EQ(Field(1, "years")->text(), u"25"_s);
+    EXPECT_EQ(Field(1, "firstPayment")->text(), u"2035/1/27"_s);
+    Type(Field(1, "rate"), u"1.9"_s);
+    Type(Field(1, "fee"), u"2.2"_s);
+    Type(Field(1, "prepaymentFee"), u"33,000"_s);
+    Type(Field(1, "registration"), u"150000"_s);
+    Type(Field(1, "stamp"), u"20000"_s);
+    ASSERT_TRUE(window.outcome(1)) << window.ErrorText(1).toStdString();
+
+    // Plainly: the new loan's payments and its costs, from A's next payment.
+    Plan b;
+    b.loan = under.loan;
+    b.bonusPart = under.bonusPart;
+    b.years = 25;
+    b.firstPayment = QDate(2035, 1, 27);
+    b.rates.first = 1900;
+    const PlanOutcome refinanced = RunPlan(b);
+    const qint64 costs = 33'000 + under.loan * 2200 / 100'000 + 150'000 + 20'000;
+    const qint64 bAll = refinanced.total + costs;
+    qint64 aAll = 0;
+    for (const PlanRow& row : after)
+        aAll += row.payment;
+    EXPECT_EQ(window.outcome(1)->rows, refinanced.rows);
+    EXPECT_EQ(window.ResultText(0, AllPaid), Yen(double(aAll)));
+    EXPECT_EQ(window.ResultText(1, AllPaid), Yen(double(bAll)));
+    EXPECT_EQ(window.ResultText(1, AllPaidAgainstA),
+              (bAll < aAll ? u"－"_s : u"＋"_s) + Yen(double(std::llabs(bAll - aAll))));
+    EXPECT_EQ(window.findChild<QLabel*>(u"cheapest"_s)->text(),
+              u"プランBに借り換えると、これからの総支払額は%1%2なります。"_s.arg(
+                  OkuManYen(std::llabs(bAll - aAll)), bAll < aAll ? u"少なく"_s : u"多く"_s));
+    // The month the costs come back: the first payment after which B's
+    // payments so far and its costs are no more than A's so far.
+    qint64 bSoFar = costs, aSoFar = 0;
+    QString back = u"取り戻せません"_s;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        bSoFar += refinanced.rows[i].payment;
+        aSoFar += after[i].payment;
+        if (bSoFar <= aSoFar) {
+            back = u"%1年%2月（借り換えから%3か月）"_s.arg(after[i].date.year()).arg(after[i].date.month()).arg(i + 1);
+            break;
+        }
+    }
+    EXPECT_EQ(window.ResultText(1, PaidBackMonth), back);
+    EXPECT_EQ(window.chart().Second(), SecondPanel::PaidSoFar);
+
+    // On paper: A under way, B refinancing it with its costs.
+    answered = folder.filePath(u"refinance.pdf"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"pdf"_s), Qt::LeftButton);
+    const QList<QList<QStringList>> pages = ReadPages(answered);
+    ASSERT_FALSE(pages.isEmpty());
+    QStringList page1;
+    for (const QStringList& line : pages[0])
+        page1 << line.join(u' ');
+    const QString text = page1.join(u'\n');
+    EXPECT_TRUE(text.contains(u"返済中：残高"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"プランAの借り換え"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"一括返済手数料 33,000円"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"これからの総支払額"_s)) << text.toStdString();
+    // A's schedule as CSV starts at its next payment.
+    answered = folder.filePath(u"a.csv"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"csvA"_s), Qt::LeftButton);
+    EXPECT_TRUE(ReadFile(answered).split('\n')[1].startsWith("1,2035/1/27,"));
+}
+
 // Plans that between them give every field a text of its own and every
 // choice each of its values, the hidden fields too.
 std::vector<PlanTexts> EveryChoice()
@@ -510,7 +635,22 @@ std::vector<PlanTexts> EveryChoice()
     last.repayments.clear();
     PlanTexts june = fixed;
     june.bonusMonth = u"6"_s;
-    return {steps, table, period, fixed, last, june};
+    june.prepaymentFee = u"33,000"_s;
+    june.registration = u"15万"_s;
+    june.stamp = u"20000"_s;
+    // Under way: its fields and both of its checks, over a fixed period
+    // and a 変動 loan under the rules.
+    PlanTexts underWay = period;
+    underWay.status = u"underway"_s;
+    underWay.underWay = {u"8,797,371"_s, u"128,424"_s, u"12"_s,     u"3"_s,      u"300"_s,
+                         u"2059/12"_s,   u"31"_s,      u"2059/6"_s, u"40,123"_s, u"5,432"_s,
+                         u"1.2"_s,       u"yes"_s,     u"no"_s,     u"2030/3"_s, u"2036/1"_s};
+    PlanTexts underRules = steps;
+    underRules.status = u"underway"_s;
+    underRules.underWay = underWay.underWay;
+    underRules.underWay.monthlyCapped = u"no"_s;
+    underRules.underWay.bonusCapped = u"yes"_s;
+    return {steps, table, period, fixed, last, june, underWay, underRules};
 }
 
 TEST_F(Plans, EveryFieldAndChoiceComesBackOpenedSavedReopenedAndCopied)
