@@ -7,6 +7,7 @@
 #include "planschedule.h"
 #include "plantexts.h"
 #include "prepayment.h"
+#include "refinancing.h"
 #include "schedulecommand.h"
 #include "scheduletext.h"
 
@@ -118,5 +119,45 @@ void BM_ThreePlans600(benchmark::State& state)
             benchmark::DoNotOptimize(RunPlan(std::get<Plan>(ReadPlan(plan))).total);
 }
 BENCHMARK(BM_ThreePlans600)->Unit(benchmark::kMicrosecond);
+
+// The same with plan A a loan under way, 600 payments left, typed from its
+// bank's paper under the rules.
+void BM_ThreePlans600OneUnderWay(benchmark::State& state)
+{
+    PlanTexts under;
+    under.status = u"underway"_s;
+    under.underWay.monthlyBalance = u"4000万"_s;
+    under.underWay.bonusBalance = u"1000万"_s;
+    under.underWay.paymentsLeft = u"600"_s;
+    under.underWay.monthlyInstalment = u"90,000"_s;
+    under.underWay.bonusInstalment = u"130,000"_s;
+    under.underWay.nextReview = u"2027/1"_s;
+    under.firstPayment = u"2025/1/31"_s;
+    under.rate = u"0.5"_s;
+    under.rateType = u"variable"_s;
+    under.scenario = u"steps"_s;
+    under.stepFrom = u"3"_s;
+    under.stepRise = u"0.25"_s;
+    under.stepCap = u"3"_s;
+    under.repayments = {{u"every"_s, {}, {}, u"1"_s, u"1"_s, u"49"_s, u"50万"_s, u"lower"_s}};
+    PlanTexts refinancing;
+    refinancing.loan = u"5000万"_s;
+    refinancing.bonusPart = u"1000万"_s;
+    refinancing.years = u"50"_s;
+    refinancing.firstPayment = u"2025/1/31"_s;
+    refinancing.rate = u"1.9"_s;
+    refinancing.repayments = under.repayments;
+    PlanTexts principal = refinancing;
+    principal.method = u"principal"_s;
+    for (auto _ : state) {
+        const Plan a = std::get<Plan>(ReadPlan(under));
+        const PlanOutcome ran = RunPlan(a);
+        for (const PlanTexts& plan : {refinancing, principal}) {
+            const Plan other = std::get<Plan>(ReadPlan(plan));
+            benchmark::DoNotOptimize(CostsPaidBack(CountAgainst(RunPlan(other), other, a), ran));
+        }
+    }
+}
+BENCHMARK(BM_ThreePlans600OneUnderWay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
