@@ -5,8 +5,10 @@
 // sums, the repayments listed in reverse give the same lines (where no two
 // follow one payment), and a last repayment that lowers the instalments
 // never leaves 総返済額 above the same plan without it (where lowering
-// would, it keeps them, as 期間短縮型). A broken promise aborts, so that the
-// fuzzer keeps the plan.
+// would, it keeps them, as 期間短縮型), and the loan as its bank's paper
+// shows it after any payment goes on exactly as the loan itself. A loan
+// typed as under way, whatever its paper says, keeps the same promises. A
+// broken promise aborts, so that the fuzzer keeps the plan.
 #include "lastlowering.h"
 #include "planerrors.h"
 #include "planschedule.h"
@@ -112,6 +114,27 @@ void ExpectSound(const Plan& plan, const PlanOutcome& outcome)
     Promise(outcome.total == plan.loan + interest, "総返済額 is the loan and its interest");
 }
 
+// A loan under way as a paper might give it: the plan's balances, with
+// instalments, 未払利息 and a review of its own.
+Plan UnderWay(FuzzedDataProvider& data, Plan plan)
+{
+    plan.repayments.clear();
+    LoanUnderWay now;
+    now.paymentDay = data.ConsumeIntegralInRange(0, 31);
+    now.monthlyUnpaid = data.ConsumeBool() ? 0 : data.ConsumeIntegralInRange<qint64>(0, 1'000'000);
+    now.bonusUnpaid = plan.bonusPart > 0 && data.ConsumeBool() ? data.ConsumeIntegralInRange<qint64>(0, 100'000) : 0;
+    now.monthlyInstalment = Amount(data) / data.ConsumeIntegralInRange(1, 600);
+    now.bonusInstalment =
+        plan.bonusPart > 0 ? std::max<qint64>(1, plan.bonusPart / data.ConsumeIntegralInRange(1, 100)) : 0;
+    now.workedRate = data.ConsumeIntegralInRange(0, 15'000);
+    now.monthlyCapped = data.ConsumeBool();
+    now.bonusCapped = data.ConsumeBool();
+    now.nextReview = data.ConsumeIntegralInRange(1, 61);
+    plan.rates.fixedPayments = data.ConsumeIntegralInRange(0, 600);
+    plan.underWay = now;
+    return plan;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
@@ -134,5 +157,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         else if (last->shortening)
             Promise(RunPlan(*last->shortening).rows == outcome.rows, "a lowering that keeps is 期間短縮型");
     }
+
+    // After a payment with none after it, and after the bonus part's first
+    // payment, which owes the months since the loan began; each later one
+    // owes six.
+    const int k = data.ConsumeIntegralInRange(1, std::max(1, plan.Payments() - 1));
+    const bool repaysAfter = std::any_of(outcome.rows.begin(), outcome.rows.end(),
+                                         [k](const PlanRow& row) { return row.repayment && row.number > k; });
+    const bool beforeFirstBonus = std::any_of(outcome.rows.begin(), outcome.rows.end(),
+                                              [k](const PlanRow& row) { return row.bonus && row.number > k; })
+        && std::none_of(outcome.rows.begin(), outcome.rows.end(),
+                        [k](const PlanRow& row) { return row.bonus && row.number <= k; });
+    if (const std::optional<Plan> under = repaysAfter || beforeFirstBonus ? std::nullopt : UnderWayAfter(plan, k);
+        under && PlanErrors(*under).isEmpty()) {
+        const PlanOutcome goesOn = RunPlan(*under);
+        ExpectSound(*under, goesOn);
+        QList<PlanRow> after;
+        for (PlanRow row : outcome.rows)
+            if (row.number > k)
+                after << (row.number -= k, row);
+        Promise(goesOn.rows == after, "a loan under way goes on as the loan itself");
+    }
+    if (const Plan typed = UnderWay(data, plan); PlanErrors(typed).isEmpty())
+        ExpectSound(typed, RunPlan(typed));
     return 0;
 }
