@@ -760,6 +760,30 @@ TEST_F(Tools, AScreenReaderHearsEveryInputByNameAndEveryFigureWithItsValue)
         EXPECT_TRUE(texts.contains(figure->accessibleName())) << result;
         EXPECT_TRUE(figure->accessibleName().endsWith(figure->text())) << figure->accessibleName().toStdString();
     }
+    // A loan under way's fields too: A 変動 under the rules with a bonus
+    // part, C over a fixed period; B refinancing A.
+    PlanSet underWay = set;
+    for (const int plan : {0, 2}) {
+        underWay[plan]->status = u"underway"_s;
+        underWay[plan]->underWay = {u"2000万"_s, u"100万"_s, u"0"_s,    u"0"_s,      u"300"_s,
+                                    QString(),   QString(),  QString(), u"80,000"_s, u"30,000"_s,
+                                    QString(),   u"no"_s,    u"yes"_s,  u"2030/1"_s, u"2026/1"_s};
+    }
+    underWay[0]->rateType = u"variable"_s;
+    plans.SetPlans(underWay);
+    WalkInputs(*QAccessible::queryAccessibleInterface(plans.findChild<QScrollArea*>(u"scroll"_s)->widget()),
+               u"プラン"_s);
+    const QStringList heard = WalkInputs(*QAccessible::queryAccessibleInterface(&plans), QString());
+    for (const char* result : {"resultA7", "resultB7", "resultC7", "resultB12"}) {
+        const QLabel* figure = In<QLabel>(&plans, result);
+        ASSERT_FALSE(figure->text().isEmpty()) << result;
+        EXPECT_TRUE(heard.contains(figure->accessibleName())) << result;
+    }
+    for (const char* field : {"monthlyCapped", "nextReview", "fixedEnd", "workedRate", "bonusLast"}) {
+        const auto found = plans.findChildren<QWidget*>(QString::fromLatin1(field));
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](QWidget* w) { return w->isVisibleTo(&plans); }))
+            << field << " is shown and walked";
+    }
 
     Action("borrow")->trigger();
     BorrowingWindow* borrowing = window.borrowingWindow();
