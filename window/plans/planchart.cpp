@@ -105,8 +105,9 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
         painter.setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::DashLine));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         painter.setPen(palette.color(QPalette::WindowText));
+        // Right of its line, or left of it near the plot's right end.
         const int width = metrics.horizontalAdvance(text);
-        const double left = std::clamp(at - width / 2.0, double(plot.left()), double(plot.right() - width));
+        const double left = at + 4 + width <= plot.right() ? at + 4 : std::max(double(plot.left()), at - 4 - width);
         painter.drawText(QPointF(left, plot.top() + metrics.ascent() + markLine * line), text);
         ++markLine;
     }

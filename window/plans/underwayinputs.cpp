@@ -41,12 +41,18 @@ UnderWayInputs::UnderWayInputs(const QString& plan, QObject* parent) : QObject(p
     for (QLineEdit* month : {lastMonth_, bonusLast_, fixedEnd_, nextReview_})
         month->setToolTip(fromNext);
 
-    balanceRow_ = FieldLines(
-        {FieldRow({UnitLabel(QStringLiteral("毎月返済分")), monthlyBalance_, UnitLabel(QStringLiteral("円"))}),
-         FieldRow({UnitLabel(QStringLiteral("ボーナス返済分")), bonusBalance_, UnitLabel(QStringLiteral("円"))})});
-    unpaidRow_ = FieldLines(
-        {FieldRow({UnitLabel(QStringLiteral("毎月返済分")), monthlyUnpaid_, UnitLabel(QStringLiteral("円"))}),
-         FieldRow({UnitLabel(QStringLiteral("ボーナス返済分")), bonusUnpaid_, UnitLabel(QStringLiteral("円"))})});
+    // Each part's fields one under the other, lined up behind its name.
+    const auto parts = [](QLineEdit* monthly, QLineEdit* bonus) {
+        QLabel* monthlyName = UnitLabel(QStringLiteral("毎月返済分"));
+        QLabel* bonusName = UnitLabel(QStringLiteral("ボーナス返済分"));
+        const int width = std::max(monthlyName->sizeHint().width(), bonusName->sizeHint().width());
+        for (QLabel* name : {monthlyName, bonusName})
+            name->setMinimumWidth(width);
+        return FieldLines({FieldRow({monthlyName, monthly, UnitLabel(QStringLiteral("円"))}),
+                           FieldRow({bonusName, bonus, UnitLabel(QStringLiteral("円"))})});
+    };
+    balanceRow_ = parts(monthlyBalance_, bonusBalance_);
+    unpaidRow_ = parts(monthlyUnpaid_, bonusUnpaid_);
     nextRow_ =
         FieldRow({nextPayment_, UnitLabel(QStringLiteral("毎月")), paymentDay_, UnitLabel(QStringLiteral("日"))});
     leftRow_ = FieldRow({paymentsLeft_, UnitLabel(QStringLiteral("回、または最終")), lastMonth_});
