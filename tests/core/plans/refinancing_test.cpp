@@ -165,3 +165,33 @@ TEST(Refinancing, SaysForEachPlanHowMuchLessOrMoreItCosts)
               u"プランBに借り換えても、これからの総支払額は変わりません。"_s);
     EXPECT_EQ(RefinancingSentence(100, {}), QString());
 }
+
+// The worked example of 使い方: the designed loan under a rising 変動 rate,
+// after payment 120, refinanced to 全期間固定 1.9 % with its costs.
+TEST(Refinancing, TheGuidesWorkedExampleHolds)
+{
+    Plan designed;
+    designed.loan = 13'700'000;
+    designed.bonusPart = 200'000;
+    designed.firstPayment = QDate(2025, 1, 27);
+    designed.rates.type = RateType::Variable;
+    designed.rates.first = 500;
+    designed.rates.scenario = RateScenario::Steps;
+    designed.rates.stepFromYear = 3;
+    designed.rates.stepRise = 250;
+    designed.rates.stepCap = 3000;
+    const Plan a = *UnderWayAfter(designed, 120);
+    EXPECT_EQ(a.firstPayment, QDate(2035, 1, 27));
+    EXPECT_EQ(a.Payments(), 300);
+    EXPECT_EQ(a.rates.first, 2750);
+    EXPECT_EQ(a.underWay->nextReview, 1);
+    Plan b = Refinancing(a, 1900, 0, 0);
+    b.costs = {true, 2200, 0, 0, 0, 33'000, 150'000, 20'000};
+    const auto [ran, refinanced] = RunBoth(a, b);
+    EXPECT_EQ(ran.allPaid, 15'221'912);
+    EXPECT_EQ(refinanced.costs, 438'449);
+    EXPECT_EQ(refinanced.allPaid, 13'891'682);
+    EXPECT_EQ(RefinancingSentence(ran.allPaid, {{u"プランB"_s, refinanced.allPaid}}),
+              u"プランBに借り換えると、これからの総支払額は133万230円少なくなります。"_s);
+    EXPECT_EQ(PaidBackText(CostsPaidBack(refinanced, ran), true), u"2042年3月（借り換えから87か月）"_s);
+}
