@@ -2,6 +2,7 @@
 #include "planschedule.h"
 #include "qstringprinter.h"
 #include "refinancing.h"
+#include "risingloan.h"
 
 #include <gtest/gtest.h>
 
@@ -170,17 +171,7 @@ TEST(Refinancing, SaysForEachPlanHowMuchLessOrMoreItCosts)
 // after payment 120, refinanced to 全期間固定 1.9 % with its costs.
 TEST(Refinancing, TheGuidesWorkedExampleHolds)
 {
-    Plan designed;
-    designed.loan = 13'700'000;
-    designed.bonusPart = 200'000;
-    designed.firstPayment = QDate(2025, 1, 27);
-    designed.rates.type = RateType::Variable;
-    designed.rates.first = 500;
-    designed.rates.scenario = RateScenario::Steps;
-    designed.rates.stepFromYear = 3;
-    designed.rates.stepRise = 250;
-    designed.rates.stepCap = 3000;
-    const Plan a = *UnderWayAfter(designed, 120);
+    const Plan a = *UnderWayAfter(DesignedUnderRisingRate(), 120);
     EXPECT_EQ(a.firstPayment, QDate(2035, 1, 27));
     EXPECT_EQ(a.Payments(), 300);
     EXPECT_EQ(a.rates.first, 2750);

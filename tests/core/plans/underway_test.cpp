@@ -6,6 +6,7 @@
 #include "planschedule.h"
 #include "plantexts.h"
 #include "qstringprinter.h"
+#include "risingloan.h"
 #include "yen.h"
 
 #include <gtest/gtest.h>
@@ -243,17 +244,7 @@ namespace {
 // a 変動 rate rising from 3年目.
 Plan DesignedAfter120()
 {
-    Plan plan;
-    plan.loan = 13'700'000;
-    plan.bonusPart = 200'000;
-    plan.firstPayment = QDate(2025, 1, 27);
-    plan.rates.type = RateType::Variable;
-    plan.rates.first = 500;
-    plan.rates.scenario = RateScenario::Steps;
-    plan.rates.stepFromYear = 3;
-    plan.rates.stepRise = 250;
-    plan.rates.stepCap = 3000;
-    return *UnderWayAfter(plan, 120);
+    return *UnderWayAfter(DesignedUnderRisingRate(), 120);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "qstringprinter.h"
 #include "readfile.h"
 #include "refinancing.h"
+#include "risingloan.h"
 #include "wholefile.h"
 #include "yen.h"
 
@@ -467,13 +468,12 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
 // 「A を借り換える」, as a user would, the costs each in its field.
 TEST_F(Plans, ALoanUnderWayIsTypedFromItsPaperAndRefinanced)
 {
-    Plan designed = std::get<Plan>(ReadPlan(Designed()));
-    designed.rates.type = RateType::Variable;
-    designed.rates.first = 500;
-    designed.rates.scenario = RateScenario::Steps;
-    designed.rates.stepFromYear = 3;
-    designed.rates.stepRise = 250;
-    designed.rates.stepCap = 3000;
+    const Plan designed = DesignedUnderRisingRate();
+    ASSERT_EQ(designed, [] {
+        Plan typed = std::get<Plan>(ReadPlan(Designed()));
+        typed.rates = DesignedUnderRisingRate().rates;
+        return typed;
+    }()) << "the designed loan of the window";
     const Plan under = *UnderWayAfter(designed, 120);
     ASSERT_EQ(under.rates.first, 2750);
     ASSERT_EQ(under.rates.stepFromYear, 2);
