@@ -349,7 +349,7 @@ struct Run {
         }
         const PlanCosts& c = plan.costs;
         out.costs = (c.feeAsPercent ? plan.loan * c.feePercent / 100000 : c.feeYen) + c.guarantee + c.other
-                  + c.prepaymentFee + c.registration + c.stamp;
+            + c.prepaymentFee + c.registration + c.stamp;
         out.allPaid = out.total + out.costs;
         out.lastPayment = rows.back().date;
         if (monthlyEndRow == (int)rows.size() - 1 && rows.back().payment - lastRegular > monthlyRegular)
