@@ -708,48 +708,51 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
     struct Wrong {
         std::function<void(Plan&)> make;
         QString names;
+        PlanField field;
     };
     const std::vector<Wrong> wrongs = {
-        {[](Plan& p) { p.loan = 0; }, QStringLiteral("借入額")},
-        {[](Plan& p) { p.bonusPart = 15'000'001; }, QStringLiteral("うちボーナス返済分")},
-        {[](Plan& p) { p.years = 51; }, QStringLiteral("返済期間")},
-        {[](Plan& p) { p.years = 0; }, QStringLiteral("返済期間")},
+        {[](Plan& p) { p.loan = 0; }, QStringLiteral("借入額"), PlanField::Loan},
+        {[](Plan& p) { p.bonusPart = 15'000'001; }, QStringLiteral("うちボーナス返済分"), PlanField::BonusPart},
+        {[](Plan& p) { p.years = 51; }, QStringLiteral("返済期間"), PlanField::Term},
+        {[](Plan& p) { p.years = 0; }, QStringLiteral("返済期間"), PlanField::Term},
         {[](Plan& p) {
              p.years = 50;
              p.months = 1;
          },
-         QStringLiteral("返済期間")},
+         QStringLiteral("返済期間"), PlanField::Term},
         {[](Plan& p) {
              p.years = 0;
              p.months = 3;
              p.firstPayment = QDate(2025, 1, 1);
          },
-         QStringLiteral("ボーナス")},
-        {[](Plan& p) { p.firstPayment = QDate(); }, QStringLiteral("初回返済日")},
-        {[](Plan& p) { p.rates.first = 100'001; }, QStringLiteral("金利")},
+         QStringLiteral("ボーナス"), PlanField::BonusPart},
+        {[](Plan& p) { p.firstPayment = QDate(); }, QStringLiteral("初回返済日"), PlanField::FirstPayment},
+        {[](Plan& p) { p.rates.first = 100'001; }, QStringLiteral("金利"), PlanField::Rate},
         {[](Plan& p) {
              p.rates.type = RateType::FixedPeriod;
              p.rates.fixedYears = 0;
          },
-         QStringLiteral("固定期間")},
-        {[](Plan& p) { p.repayments = {After(420, 1, RepaymentKind::ShortenTerm)}; }, QStringLiteral("繰上返済1")},
-        {[](Plan& p) { p.repayments = {After(1, 0, RepaymentKind::ShortenTerm)}; }, QStringLiteral("繰上返済1の金額")},
+         QStringLiteral("固定期間"), PlanField::FixedYears},
+        {[](Plan& p) { p.repayments = {After(420, 1, RepaymentKind::ShortenTerm)}; }, QStringLiteral("繰上返済1"),
+         PlanField::RepaymentAfter},
+        {[](Plan& p) { p.repayments = {After(1, 0, RepaymentKind::ShortenTerm)}; }, QStringLiteral("繰上返済1の金額"),
+         PlanField::RepaymentAmount},
         {[](Plan& p) { p.repayments = {Every(1, 5, 4, 1, RepaymentKind::ShortenTerm)}; },
-         QStringLiteral("繰上返済1の年")},
+         QStringLiteral("繰上返済1の年"), PlanField::RepaymentYears},
         {[](Plan& p) { p.repayments = {Every(1, 50, 51, 1, RepaymentKind::LowerInstalments)}; },
-         QStringLiteral("繰上返済1の年")},
+         QStringLiteral("繰上返済1の年"), PlanField::RepaymentYears},
         {[](Plan& p) { p.repayments = {Every(51, 1, 50, 1, RepaymentKind::LowerInstalments)}; },
-         QStringLiteral("繰上返済1の間隔")},
+         QStringLiteral("繰上返済1の間隔"), PlanField::RepaymentEvery},
         {[](Plan& p) { p.repayments = {Every(0, 1, 50, 1, RepaymentKind::LowerInstalments)}; },
-         QStringLiteral("繰上返済1の間隔")},
+         QStringLiteral("繰上返済1の間隔"), PlanField::RepaymentEvery},
         {[](Plan& p) { p.repayments = {Every(1, 0, 50, 1, RepaymentKind::LowerInstalments)}; },
-         QStringLiteral("繰上返済1の年")},
-        {[](Plan& p) { p = Stepped(p, 51, 1); }, QStringLiteral("金利が上がり始める年")},
-        {[](Plan& p) { p = Stepped(p, 1, 51); }, QStringLiteral("金利が上がる間隔")},
-        {[](Plan& p) { p = Stepped(p, 0, 1); }, QStringLiteral("金利が上がり始める年")},
-        {[](Plan& p) { p = Stepped(p, 1, 0); }, QStringLiteral("金利が上がる間隔")},
-        {[](Plan& p) { p.costs.feePercent = 100'001; }, QStringLiteral("事務手数料")},
-        {[](Plan& p) { p.costs.guarantee = -1; }, QStringLiteral("保証料")},
+         QStringLiteral("繰上返済1の年"), PlanField::RepaymentYears},
+        {[](Plan& p) { p = Stepped(p, 51, 1); }, QStringLiteral("金利が上がり始める年"), PlanField::StepFrom},
+        {[](Plan& p) { p = Stepped(p, 1, 51); }, QStringLiteral("金利が上がる間隔"), PlanField::StepEvery},
+        {[](Plan& p) { p = Stepped(p, 0, 1); }, QStringLiteral("金利が上がり始める年"), PlanField::StepFrom},
+        {[](Plan& p) { p = Stepped(p, 1, 0); }, QStringLiteral("金利が上がる間隔"), PlanField::StepEvery},
+        {[](Plan& p) { p.costs.feePercent = 100'001; }, QStringLiteral("事務手数料"), PlanField::Fee},
+        {[](Plan& p) { p.costs.guarantee = -1; }, QStringLiteral("保証料"), PlanField::Guarantee},
     };
     for (const Wrong& wrong : wrongs) {
         Plan plan = good;
@@ -758,6 +761,8 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
         ASSERT_EQ(errors.size(), 1) << wrong.names.toStdString() << ": " << errors.join(u' ').toStdString();
         EXPECT_TRUE(errors[0].startsWith(wrong.names) || errors[0].contains(wrong.names)) << errors[0].toStdString();
         EXPECT_TRUE(errors[0].endsWith(u'。')) << errors[0].toStdString();
+        // And the field it is about, for the window to mark.
+        EXPECT_EQ(PlanFieldErrors(plan)[0].field, wrong.field) << errors[0].toStdString();
     }
 }
 

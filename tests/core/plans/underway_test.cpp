@@ -180,8 +180,7 @@ TEST(LoanUnderWay, GoesOnExactlyAsTheLoanItselfFromAnyPayment)
     for (int trial = 0; trial < 3000; ++trial) {
         int k = 0;
         const Plan plan = LoanRepaidUpTo(random, k);
-        if (!PlanErrors(plan).isEmpty())
-            continue;
+        ASSERT_TRUE(PlanErrors(plan).isEmpty()) << trial << ": " << PlanErrors(plan).join(u' ').toStdString();
         const std::optional<Plan> under = UnderWayAfter(plan, k);
         if (!under)
             continue; // repaid by payment k
@@ -294,6 +293,10 @@ TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
          PlanField::FixedEnd, u"固定期間の終わりは、次回返済日の月か、それより後の年月で入れてください。"_s},
         {[](PlanTexts& t) { t.underWay.paymentsLeft = QString(); }, PlanField::Plan,
          u"残りの返済回数か最終返済年月を入れると計算します。"_s},
+        {[](PlanTexts& t) { t.underWay.monthlyInstalment = u"0"_s; }, PlanField::MonthlyInstalment,
+         u"今の毎月の返済額は、1円から999,999,999,999円までで入れてください。"_s},
+        {[](PlanTexts& t) { t.method = u"principal"_s, t.underWay.bonusInstalment = u"0"_s; },
+         PlanField::BonusInstalment, u"今のボーナス時の元金は、1円から999,999,999,999円までで入れてください。"_s},
     };
     for (const auto& c : cases) {
         PlanTexts texts = paper;
@@ -311,7 +314,7 @@ TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
 TEST(LoanUnderWay, ThePapersInstalmentIsCheckedAgainstTheRules)
 {
     std::mt19937 random(7);
-    int compared = 0;
+    int compared = 0, bonusCompared = 0;
     for (int trial = 0; trial < 400; ++trial) {
         int k = 0;
         const Plan plan = LoanRepaidUpTo(random, k);
@@ -339,8 +342,21 @@ TEST(LoanUnderWay, ThePapersInstalmentIsCheckedAgainstTheRules)
         under.underWay->monthlyCapped = true;
         EXPECT_EQ(PaperInstalmentNote(under, false), QString());
         ++compared;
+        // The bonus part: half a year's rate a payment, over its bonus
+        // payments up to its last.
+        if (under.bonusPart > 0 && under.underWay->bonusLast > 0 && !under.underWay->bonusCapped) {
+            int bonusPayments = 0;
+            for (int n = 1; n <= under.underWay->bonusLast; ++n)
+                bonusPayments += under.InBonusMonth(under.firstPayment.addMonths(n - 1).month());
+            const long long bonus = under.method == RepaymentMethod::EqualPrincipal
+                ? under.bonusPart / bonusPayments
+                : plain::Pmt(under.bonusPart, (long double)under.underWay->workedRate / 100000 / 2, bonusPayments);
+            EXPECT_EQ(WorkedOutInstalment(under, true), bonus) << trial;
+            ++bonusCompared;
+        }
     }
     EXPECT_GE(compared, 100);
+    EXPECT_GE(bonusCompared, 30);
     Plan fresh = DesignedAfter120();
     fresh.underWay.reset();
     EXPECT_EQ(WorkedOutInstalment(fresh, false), std::nullopt) << "a new loan has no paper";
