@@ -727,6 +727,8 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
          },
          QStringLiteral("ボーナス"), PlanField::BonusPart},
         {[](Plan& p) { p.firstPayment = QDate(); }, QStringLiteral("初回返済日"), PlanField::FirstPayment},
+        {[](Plan& p) { p.bonusMonth = 7; }, QStringLiteral("ボーナス月"), PlanField::BonusMonth},
+        {[](Plan& p) { p.bonusMonth = 0; }, QStringLiteral("ボーナス月"), PlanField::BonusMonth},
         {[](Plan& p) { p.rates.first = 100'001; }, QStringLiteral("金利"), PlanField::Rate},
         {[](Plan& p) {
              p.rates.type = RateType::FixedPeriod;
