@@ -755,6 +755,14 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
         {[](Plan& p) { p = Stepped(p, 1, 0); }, QStringLiteral("金利が上がる間隔"), PlanField::StepEvery},
         {[](Plan& p) { p.costs.feePercent = 100'001; }, QStringLiteral("事務手数料"), PlanField::Fee},
         {[](Plan& p) { p.costs.guarantee = -1; }, QStringLiteral("保証料"), PlanField::Guarantee},
+        {[](Plan& p) { p.costs.stamp = -1; }, QStringLiteral("印紙税"), PlanField::Stamp},
+        {[](Plan& p) {
+             p.rates.type = RateType::FixedPeriod;
+             p.rates.after = 100'001;
+         },
+         QStringLiteral("固定期間後の金利"), PlanField::AfterRate},
+        {[](Plan& p) { p.repayments = {InMonth(2030, 13, 1, RepaymentKind::ShortenTerm)}; },
+         QStringLiteral("繰上返済1の年月"), PlanField::RepaymentMonth},
     };
     for (const Wrong& wrong : wrongs) {
         Plan plan = good;
