@@ -37,6 +37,7 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
     method_ = Choice(QStringLiteral("method"), QStringLiteral("返済方式"), LabelsAndCodes(MethodOptions()));
     rateType_ = Choice(QStringLiteral("rateType"), QStringLiteral("金利タイプ"), LabelsAndCodes(RateTypeOptions()));
     rate_ = Line(QStringLiteral("rate"), QStringLiteral("金利（％）"), Longest::Percent);
+    connect(rate_, &QLineEdit::textChanged, under_, &UnderWayInputs::SetRateNow);
     fixedYears_ = Line(QStringLiteral("fixedYears"), QStringLiteral("固定期間（年）"), Longest::Years);
     afterRate_ = Line(QStringLiteral("afterRate"), QStringLiteral("固定期間後の金利（％）"), Longest::Percent);
     scenario_ = Choice(QStringLiteral("scenario"), QStringLiteral("変動の見通し"), LabelsAndCodes(ScenarioOptions()));

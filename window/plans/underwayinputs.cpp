@@ -37,6 +37,11 @@ UnderWayInputs::UnderWayInputs(const QString& plan, QObject* parent) : QObject(p
     paperMonthly_->setObjectName(QStringLiteral("paperMonthly"));
     paperBonus_ = new WrappingLabel;
     paperBonus_->setObjectName(QStringLiteral("paperBonus"));
+    // Empty, the contract day is the next payment's: the field shows it.
+    connect(nextPayment_, &QLineEdit::textChanged, this, [this](const QString& date) {
+        const QStringList parts = date.normalized(QString::NormalizationForm_KC).split(u'/');
+        paymentDay_->setPlaceholderText(parts.size() == 3 ? parts[2].trimmed() : QString());
+    });
     const QString fromNext = QStringLiteral("返済予定表の年月で入れてください（2030年3月なら「2030/3」）。");
     for (QLineEdit* month : {lastMonth_, bonusLast_, fixedEnd_, nextReview_})
         month->setToolTip(fromNext);
@@ -105,6 +110,11 @@ void UnderWayInputs::ShowChoices(RepaymentMethod method, bool fiveYearRule)
     bonusCapped_->setVisible(fiveYearRule);
     workedRateRow_->setVisible(!principal);
     nextReviewRow_->setVisible(fiveYearRule);
+}
+
+void UnderWayInputs::SetRateNow(const QString& rate)
+{
+    workedRate_->setPlaceholderText(rate);
 }
 
 void UnderWayInputs::SetPaperNotes(const QString& monthly, const QString& bonus)

@@ -42,6 +42,8 @@ public:
     // Shows what the method and the rules use: 元金均等 types the principal
     // a payment repays, and only the 5年ルール has a cap that holds it.
     void ShowChoices(RepaymentMethod method, bool fiveYearRule);
+    // The rate now, which 今の返済額の金利 is where it is left empty.
+    void SetRateNow(const QString& rate);
     // What the rules work out, beside each instalment typed.
     void SetPaperNotes(const QString& monthly, const QString& bonus);
 

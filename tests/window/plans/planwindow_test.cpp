@@ -506,6 +506,10 @@ TEST_F(Plans, ALoanUnderWayIsTypedFromItsPaperAndRefinanced)
     for (const auto& [name, text] : typed)
         Type(Field(0, name), text);
     ASSERT_TRUE(window.outcome(0)) << window.ErrorText(0).toStdString();
+    // Left empty, the contract day and the rate the instalment was worked
+    // out at are the next payment's and the rate now, as the fields show.
+    EXPECT_EQ(Field(0, "paymentDay")->placeholderText(), u"27"_s);
+    EXPECT_EQ(Field(0, "workedRate")->placeholderText(), u"2.75"_s);
     // What the paper said goes on as the loan itself would.
     QList<PlanRow> after;
     for (PlanRow row : RunPlan(designed).rows)
