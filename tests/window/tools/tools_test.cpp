@@ -502,6 +502,20 @@ TEST_F(Tools, EverySentenceIsShownWholeAtTheWindowsWidth)
     set[0]->repayments = {yearly};
     plans.SetPlans(set);
     ExpectWholeSentences(plans, "a yearly line that outlasts the loan");
+    set[2] = set[0];
+    set[2]->loan = u"abc"_s;
+    set[2]->rate = u"1.7.5"_s;
+    plans.SetPlans(set);
+    ExpectWholeSentences(plans, "sentences under wrong fields");
+    // A loan under way whose paper differs from the rules.
+    set[2]->status = u"underway"_s;
+    set[2]->rate = u"1.5"_s;
+    set[2]->underWay = {u"2000万"_s, u"100万"_s,  u"0"_s,    u"0"_s,  u"300"_s, QString(), QString(), QString(),
+                        u"80,000"_s, u"30,000"_s, QString(), u"no"_s, u"no"_s,  QString(), QString()};
+    plans.SetPlans(set);
+    const auto notes = plans.findChildren<QLabel*>(u"paperMonthly"_s);
+    ASSERT_TRUE(std::any_of(notes.begin(), notes.end(), [&](QLabel* note) { return note->isVisibleTo(&plans); }));
+    ExpectWholeSentences(plans, "a paper's instalments against the rules");
 
     PrepaymentWindow* prepayment = OpenPrepayment();
     Type(In<QLineEdit>(prepayment, "amount"), u"0"_s);
