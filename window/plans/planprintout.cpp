@@ -96,7 +96,7 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
     QList<QStringList> figures;
     for (const PrintedPlan& plan : plans)
         figures << ResultTexts(plan.charted.outcome, &plan == &plans.front() ? nullptr : &plans.front().charted.outcome,
-                               refinancing);
+                               refinancing && !plan.plan.underWay);
     for (qsizetype r = 0; r < labels.size(); ++r) {
         Text(painter, page.left(), y, labels[r]);
         for (qsizetype p = 0; p < figures.size(); ++p)

@@ -449,18 +449,20 @@ void PlanWindow::ShowFigures()
     for (int plan = 0; plan < 3; ++plan)
         if (outcomes_[plan]) {
             totals << PlanTotal{QStringLiteral("プラン") + Names[plan], outcomes_[plan]->allPaid};
-            if (plan > 0)
+            // A loan under way beside A is another view of a loan, not a refinancing.
+            if (plan > 0 && !plans_[plan]->underWay)
                 against << PlanAgainstA{QStringLiteral("プラン") + Names[plan], outcomes_[plan]->allPaid};
         }
-    cheapest_->setText(refinancing_ ? RefinancingSentence(outcomes_[0]->allPaid, against)
-                                    : CheapestPlanSentence(totals));
+    cheapest_->setText(refinancing_ && !against.isEmpty() ? RefinancingSentence(outcomes_[0]->allPaid, against)
+                                                          : CheapestPlanSentence(totals));
     cheapest_->setVisible(!cheapest_->text().isEmpty());
     const QStringList labels = ResultLabels(refinancing_);
     for (int row = 0; row < labels.size(); ++row)
         resultLabels_[row]->setText(labels[row]);
     for (int plan = 0; plan < 3; ++plan) {
         const QStringList texts = outcomes_[plan]
-            ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0], refinancing_)
+            ? ResultTexts(*outcomes_[plan], plan == 0 || !outcomes_[0] ? nullptr : &*outcomes_[0],
+                          refinancing_ && !plans_[plan]->underWay)
             : QStringList();
         for (int row = 0; row < results_[plan].size(); ++row) {
             const QString text = row < texts.size() ? texts[row] : QString();

@@ -518,6 +518,14 @@ TEST_F(Plans, ALoanUnderWayIsTypedFromItsPaperAndRefinanced)
     EXPECT_EQ(window.outcome(0)->rows, after);
     EXPECT_EQ(window.ResultLabel(FirstMonthly), u"次回の毎月返済額"_s);
 
+    // A copy of A under way is another view of the same loan: no sentence
+    // of refinancing, and its month counted from its first payment.
+    window.CopyA(2);
+    EXPECT_FALSE(window.findChild<QLabel*>(u"cheapest"_s)->text().contains(u"借り換え"_s));
+    EXPECT_FALSE(window.ResultText(2, PaidBackMonth).contains(u"借り換え"_s))
+        << window.ResultText(2, PaidBackMonth).toStdString();
+    window.Empty(2);
+
     auto* refinance = window.findChild<QPushButton*>(u"refinanceAB"_s);
     ASSERT_TRUE(refinance->isVisibleTo(&window));
     QTest::mouseClick(refinance, Qt::LeftButton);
