@@ -7,21 +7,13 @@
 
 namespace {
 
-// A payment's rate as a fraction: a month's, or half a year's for the bonus part.
-constexpr qint64 kMonthsRateDivisor = 1'200'000;
-constexpr qint64 kHalfYearRateDivisor = 200'000;
-
 // The part's payments from the next one to its last.
 int PaymentsLeft(const Plan& plan, bool bonus)
 {
     const LoanUnderWay& now = *plan.underWay;
     if (!bonus)
         return plan.Payments();
-    const int last = now.bonusLast > 0 ? now.bonusLast : plan.Payments();
-    int count = 0;
-    for (int n = 1; n <= last; ++n)
-        count += plan.InBonusMonth((plan.firstPayment.month() + n - 2) % 12 + 1);
-    return count;
+    return plan.BonusPaymentsThrough(now.bonusLast > 0 ? now.bonusLast : plan.Payments());
 }
 
 } // namespace

@@ -138,6 +138,17 @@ struct Plan {
     int Payments() const { return 12 * years + months; }
     // Whether a payment in `month` (1-12) is a bonus payment.
     bool InBonusMonth(int month) const { return month == bonusMonth || month == bonusMonth + 6; }
+    // Whether payment n (1, 2, …) falls in a bonus month: it falls n − 1
+    // months after the first, whatever its day.
+    bool PaysBonusAt(int n) const { return InBonusMonth((firstPayment.month() + n - 2) % 12 + 1); }
+    // How many of payments 1 to `last` fall in a bonus month.
+    int BonusPaymentsThrough(int last) const
+    {
+        int count = 0;
+        for (int n = 1; n <= last; ++n)
+            count += PaysBonusAt(n);
+        return count;
+    }
 };
 
 // The largest amount and rate a plan takes: with them every product the

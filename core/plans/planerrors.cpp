@@ -23,15 +23,6 @@ bool IsYear(int year)
     return year >= 1 && year <= kLongestTermYears;
 }
 
-// Payment n falls n − 1 months after the first, whatever its day.
-int BonusPayments(const Plan& plan)
-{
-    int count = 0;
-    for (int n = 1; n <= plan.Payments(); ++n)
-        count += plan.InBonusMonth((plan.firstPayment.month() + n - 2) % 12 + 1);
-    return count;
-}
-
 // A loan under way: its balances, its instalments and the months it names.
 void CheckUnderWay(const Plan& plan, FieldMessages& errors)
 {
@@ -69,12 +60,6 @@ void CheckUnderWay(const Plan& plan, FieldMessages& errors)
               QStringLiteral("次回の返済額見直しは、次回返済日の月か、それより後の年月で入れてください。"));
 }
 
-// Whether payment n, counted from the plan's first, falls in a bonus month.
-bool InBonusMonth(const Plan& plan, int n)
-{
-    return plan.InBonusMonth((plan.firstPayment.month() + n - 2) % 12 + 1);
-}
-
 void CheckLoan(const Plan& plan, FieldMessages& errors)
 {
     if (plan.underWay)
@@ -83,7 +68,7 @@ void CheckLoan(const Plan& plan, FieldMessages& errors)
         errors << FieldMessage{
             PlanField::Loan, -1,
             QStringLiteral("借入額は、1円から%1円までで入れてください。").arg(Grouped(double(kLargestPlanAmount)))};
-    else if (!plan.underWay && (plan.bonusPart < 0 || MoreThanHalf(plan.bonusPart, plan.loan)))
+    else if (plan.bonusPart < 0 || MoreThanHalf(plan.bonusPart, plan.loan))
         errors << FieldMessage{PlanField::BonusPart, -1,
                                QStringLiteral("うちボーナス返済分は、0円から借入額の半分までで入れてください。")};
     if (plan.bonusMonth < 1 || plan.bonusMonth > 6)
@@ -102,7 +87,7 @@ void CheckTerm(const Plan& plan, FieldMessages& errors)
     if (!plan.firstPayment.isValid() || !plan.firstPayment.addMonths(plan.Payments() - 1).isValid())
         errors << FieldMessage{PlanField::FirstPayment, -1,
                                QStringLiteral("初回返済日は、あり得る日付で入れてください。")};
-    else if (plan.bonusPart > 0 && BonusPayments(plan) == 0)
+    else if (plan.bonusPart > 0 && plan.BonusPaymentsThrough(plan.Payments()) == 0)
         errors << FieldMessage{
             plan.underWay ? PlanField::BonusBalance : PlanField::BonusPart, -1,
             plan.underWay
@@ -111,7 +96,7 @@ void CheckTerm(const Plan& plan, FieldMessages& errors)
                     "返済期間にボーナス月の返済が一度もないため、うちボーナス返済分は0円にしてください。")};
     else if (plan.underWay && plan.bonusPart > 0 && plan.underWay->bonusLast != 0
              && (plan.underWay->bonusLast < 1 || plan.underWay->bonusLast > kLargestPlanPayments
-                 || !InBonusMonth(plan, plan.underWay->bonusLast)))
+                 || !plan.PaysBonusAt(plan.underWay->bonusLast)))
         errors << FieldMessage{
             PlanField::BonusLast, -1,
             QStringLiteral("ボーナス返済の最終回は、次回返済日から最終返済までの、ボーナス月の年月で入れてください。")};

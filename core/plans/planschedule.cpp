@@ -14,12 +14,6 @@
 
 namespace {
 
-// Rates are thousandths of a percent: a month's interest on a balance is
-// balance × rate / 1,200,000, truncated.
-constexpr qint64 kMonthsRateDivisor = 1'200'000;
-// A bonus part's instalment is worked out at half a year's rate a payment.
-constexpr qint64 kHalfYearRateDivisor = 200'000;
-
 // How a repayment is taken where it falls.
 enum class Use { Shorten, Lower };
 

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <set>
 
+qint64 LentBeyond(const Plan& plan, const Plan& a)
+{
+    return a.underWay && !plan.underWay ? std::max<qint64>(0, plan.loan - a.loan) : 0;
+}
+
 PlanOutcome CountAgainst(PlanOutcome outcome, const Plan& plan, const Plan& a)
 {
-    if (!a.underWay || plan.underWay)
-        return outcome;
-    outcome.lentBeyond = std::max<qint64>(0, plan.loan - a.loan);
+    outcome.lentBeyond = LentBeyond(plan, a);
     outcome.allPaid -= outcome.lentBeyond;
     return outcome;
 }

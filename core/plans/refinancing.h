@@ -12,6 +12,10 @@
 // beside it refinances it: from A's next payment on, what each pays, its
 // costs included, against what A would go on paying.
 
+// What `plan` lends beyond the balances of `a` where it refinances it (`a`
+// under way, `plan` a new loan); 0 otherwise.
+qint64 LentBeyond(const Plan& plan, const Plan& a);
+
 // `outcome` as the comparison counts it against `a`: where `a` is under way
 // and `plan` refinances it, what `plan` lends beyond A's balances comes
 // back to the user and is counted off its 総支払額.

@@ -25,7 +25,6 @@ QRect RoomOnScreen(const QScreen& screen);
 // of that title, in the program's window font. Escape and its 閉じる
 // button close it; a line under its inputs says what the window has to say.
 // F1 asks for 使い方 at the window's own heading.
-
 class ToolWindow : public QWidget {
     Q_OBJECT
 

@@ -56,12 +56,7 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
     table_ =
         Line(QStringLiteral("table"), QStringLiteral("金利の表"), QStringLiteral("6年目 1.5、11年目 2、16年目 2.5"));
     table_->setPlaceholderText(QStringLiteral("6年目 1.5、11年目 2"));
-    // For a rate, N年目 is the start of that year.
-    const QString yearStarts = QStringLiteral("金利の「N年目」は、その年の初めの回からです（3年目なら第25回から）。");
-    for (QLineEdit* field : {stepFrom_, table_}) {
-        field->setToolTip(yearStarts);
-        field->setAccessibleDescription(yearStarts);
-    }
+    ExplainYears(false);
     repayments_ = new RepaymentList(name_);
     repayments_->setObjectName(QStringLiteral("repayments"));
     connect(repayments_, &RepaymentList::changed, this, &PlanInputs::changed);

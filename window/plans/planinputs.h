@@ -46,6 +46,8 @@ public:
     void OrderTabs();
     // The rows, in reading order, for the comparison's grid.
     const QList<InputRow>& Rows() const { return rows_; }
+    // Whether the plan is chosen as a loan under way (返済中).
+    bool UnderWay() const;
 
 signals:
     void changed();
@@ -57,7 +59,6 @@ private:
     QComboBox* Choice(const QString& name, const QString& accessibleName,
                       const QList<std::pair<QString, QString>>& items);
     void ShowChoices();
-    bool UnderWay() const;
     void ExplainYears(bool underWay);
     QWidget* WithMessage(QWidget* fields);
     QList<QWidget*> FieldsOf(PlanField field) const;

@@ -135,10 +135,6 @@ QString RepaymentText(const PlannedRepayment& r)
     return when + u' ' + Yen(double(r.amount)) + u' ' + OptionOf(EffectOptions(), r.effect).label;
 }
 
-} // namespace
-
-namespace {
-
 // A loan under way as its paper gave it.
 QStringList PaperTexts(const Plan& plan)
 {
@@ -181,28 +177,27 @@ QStringList TermsTexts(const Plan& plan, const Plan* a)
 {
     QStringList lines;
     if (plan.underWay) {
-        lines << PaperTexts(plan) << RatesText(plan);
-        for (const PlannedRepayment& r : plan.repayments)
-            lines << QStringLiteral("繰上返済 ") + RepaymentText(r);
-        return lines;
+        lines << PaperTexts(plan);
+    } else {
+        if (a && a->underWay) {
+            const qint64 beyond = LentBeyond(plan, *a);
+            lines << (beyond > 0 ? QStringLiteral("プランAの借り換え（借り増し %1）").arg(Yen(double(beyond)))
+                                 : QStringLiteral("プランAの借り換え"));
+        }
+        lines << QStringLiteral("借入額 %1（うちボーナス返済分 %2、%3月・%4月）")
+                     .arg(Yen(double(plan.loan)), Yen(double(plan.bonusPart)))
+                     .arg(plan.bonusMonth)
+                     .arg(plan.bonusMonth + 6);
+        lines << QStringLiteral("返済期間 %1年%2ヶ月（%3回）、初回 %4、%5")
+                     .arg(plan.years)
+                     .arg(plan.months)
+                     .arg(plan.Payments())
+                     .arg(PlanDateText(plan.firstPayment), OptionOf(MethodOptions(), plan.method).label);
     }
-    if (a && a->underWay) {
-        const qint64 beyond = std::max<qint64>(0, plan.loan - a->loan);
-        lines << (beyond > 0 ? QStringLiteral("プランAの借り換え（借り増し %1）").arg(Yen(double(beyond)))
-                             : QStringLiteral("プランAの借り換え"));
-    }
-    lines << QStringLiteral("借入額 %1（うちボーナス返済分 %2、%3月・%4月）")
-                 .arg(Yen(double(plan.loan)), Yen(double(plan.bonusPart)))
-                 .arg(plan.bonusMonth)
-                 .arg(plan.bonusMonth + 6);
-    lines << QStringLiteral("返済期間 %1年%2ヶ月（%3回）、初回 %4、%5")
-                 .arg(plan.years)
-                 .arg(plan.months)
-                 .arg(plan.Payments())
-                 .arg(PlanDateText(plan.firstPayment), OptionOf(MethodOptions(), plan.method).label);
     lines << RatesText(plan);
     for (const PlannedRepayment& r : plan.repayments)
         lines << QStringLiteral("繰上返済 ") + RepaymentText(r);
+    // A loan under way has no costs of its own.
     if (const QString costs = CostsText(plan.costs); !costs.isEmpty())
         lines << costs;
     return lines;

@@ -437,7 +437,7 @@ void PlanWindow::CountAgainstA()
         if (refinancing_ && outcomes_[plan])
             outcomes_[plan] = CountAgainst(*outcomes_[plan], *plans_[plan], *plans_[0]);
         // 「A を借り換える」 where A is typed as under way, ready once it reads.
-        refinanceButtons_[plan]->setVisible(inputs_[0]->Texts().status == CodeOf(UnderWayOptions(), true));
+        refinanceButtons_[plan]->setVisible(inputs_[0]->UnderWay());
         refinanceButtons_[plan]->setEnabled(refinancing_);
     }
 }
@@ -485,13 +485,10 @@ QList<ChartedPlan> PlanWindow::Charted(bool dark) const
         if (!outcomes_[plan])
             continue;
         ChartedPlan one{QStringLiteral("プラン") + Names[plan], PlanColour(plan, dark), *outcomes_[plan]};
+        // Its payment of that month: its first is its month 1.
         if (plan > 0 && outcomes_[0])
             if (const std::optional<PaidBack> back = CostsPaidBack(*outcomes_[plan], *outcomes_[0]))
-                for (const PlanRow& row : outcomes_[plan]->rows)
-                    if (row.date == back->date) {
-                        one.paidBackAt = row.number;
-                        break;
-                    }
+                one.paidBackAt = back->months;
         charted << one;
     }
     return charted;
