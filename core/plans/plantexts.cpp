@@ -305,6 +305,22 @@ void ReadRates(const PlanTexts& texts, Plan& plan, Reader& read)
     }
 }
 
+PlanCosts ReadCosts(const PlanTexts& texts, Reader& read)
+{
+    PlanCosts costs;
+    costs.feeAsPercent = ValueOf(FeeKindOptions(), texts.feeKind);
+    if (costs.feeAsPercent)
+        costs.feePercent = read.Percent(texts.fee, {PlanField::Fee, QStringLiteral("事務手数料")});
+    else
+        costs.feeYen = read.Yen(texts.fee, {PlanField::Fee, QStringLiteral("事務手数料")});
+    costs.guarantee = read.Yen(texts.guarantee, {PlanField::Guarantee, QStringLiteral("保証料")});
+    costs.other = read.Yen(texts.other, {PlanField::Other, QStringLiteral("その他の費用")});
+    costs.prepaymentFee = read.Yen(texts.prepaymentFee, {PlanField::PrepaymentFee, QStringLiteral("一括返済手数料")});
+    costs.registration = read.Yen(texts.registration, {PlanField::Registration, QStringLiteral("登記費用")});
+    costs.stamp = read.Yen(texts.stamp, {PlanField::Stamp, QStringLiteral("印紙税")});
+    return costs;
+}
+
 } // namespace
 
 QString PlanDateText(const QDate& date)
@@ -334,20 +350,10 @@ std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts)
         ReadUnderWay(texts, plan, read);
     for (qsizetype i = 0; i < texts.repayments.size(); ++i)
         plan.repayments << ReadRepayment(texts.repayments[i], int(i), plan.Payments(), read);
-    plan.costs.feeAsPercent = ValueOf(FeeKindOptions(), texts.feeKind);
-    if (plan.costs.feeAsPercent)
-        plan.costs.feePercent = read.Percent(texts.fee, {PlanField::Fee, QStringLiteral("事務手数料")});
-    else
-        plan.costs.feeYen = read.Yen(texts.fee, {PlanField::Fee, QStringLiteral("事務手数料")});
-    plan.costs.guarantee = read.Yen(texts.guarantee, {PlanField::Guarantee, QStringLiteral("保証料")});
-    plan.costs.other = read.Yen(texts.other, {PlanField::Other, QStringLiteral("その他の費用")});
-    plan.costs.prepaymentFee =
-        read.Yen(texts.prepaymentFee, {PlanField::PrepaymentFee, QStringLiteral("一括返済手数料")});
-    plan.costs.registration = read.Yen(texts.registration, {PlanField::Registration, QStringLiteral("登記費用")});
-    plan.costs.stamp = read.Yen(texts.stamp, {PlanField::Stamp, QStringLiteral("印紙税")});
-    // A loan under way has paid what it cost; refinancing's costs are the new loan's.
-    if (underWay)
-        plan.costs = {};
+    // A loan under way has paid what it cost, and shows no cost fields;
+    // refinancing's costs are the new loan's.
+    if (!underWay)
+        plan.costs = ReadCosts(texts, read);
     read.SayNeeded();
     if (!errors.isEmpty())
         return errors;

@@ -305,6 +305,14 @@ TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
         ASSERT_TRUE(std::holds_alternative<FieldMessages>(read)) << c.sentence.toStdString();
         EXPECT_EQ(std::get<FieldMessages>(read), (FieldMessages{{c.field, -1, c.sentence}}));
     }
+    // A new loan's fields that a loan under way does not show are not read:
+    // what they hold can say nothing where no one sees it.
+    PlanTexts hidden = paper;
+    hidden.fee = u"abc"_s;
+    hidden.stamp = u"-"_s;
+    hidden.loan = u"x"_s;
+    hidden.fixedYears = u"99"_s;
+    EXPECT_EQ(std::get<Plan>(ReadPlan(hidden)), std::get<Plan>(ReadPlan(paper)));
     // Both ways of saying when it ends, when they agree.
     EXPECT_EQ(RunPlan(std::get<Plan>(ReadPlan(PaperOf(under, 2)))).rows, RunPlan(under).rows);
 }
