@@ -14,6 +14,8 @@ QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool r
 // The row of 最終回の一括返済, which stands out where there is one: a last
 // payment above the largest monthly one is a sum to save for.
 constexpr int kLumpRow = 9;
+// The row of 諸費用を取り戻す時期.
+constexpr int kPaidBackRow = 12;
 bool LumpStandsOut(const PlanOutcome& outcome);
 
 // "2059年12月"

@@ -191,22 +191,29 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
     QLabel* name = PlanName(plan);
     header->addWidget(name);
     header->addSpacing(name->fontMetrics().horizontalAdvance(u'　'));
+    auto* lines = new QVBoxLayout;
+    lines->addLayout(header);
     if (plan > 0) {
         QPushButton* copy = PlanButton(plan, QStringLiteral("A をコピー"), QStringLiteral("copyA"),
                                        QStringLiteral("プラン%1に A をコピー"), &PlanWindow::CopyA);
         QPushButton* empty = PlanButton(plan, QStringLiteral("空にする"), QStringLiteral("empty"),
                                         QStringLiteral("プラン%1を空にする"), &PlanWindow::EmptyOrRestore);
+        header->addWidget(copy);
+        header->addWidget(empty);
+        copyButtons_[plan] = {copy, empty};
+        // On a line of its own, shown while A is under way: beside the
+        // others it would widen the column past a small screen.
         QPushButton* refinance = PlanButton(plan, QStringLiteral("A を借り換える"), QStringLiteral("refinanceA"),
                                             QStringLiteral("プラン%1で A を借り換える"), &PlanWindow::RefinanceA);
         refinance->hide();
-        header->addWidget(copy);
-        header->addWidget(refinance);
-        header->addWidget(empty);
-        copyButtons_[plan] = {copy, empty};
+        auto* second = new QHBoxLayout;
+        second->addWidget(refinance);
+        second->addStretch(1);
+        lines->addLayout(second);
         refinanceButtons_[plan] = refinance;
     }
     header->addStretch(1);
-    grid.addLayout(header, 0, plan + 1);
+    grid.addLayout(lines, 0, plan + 1);
 }
 
 // The figures a row each under the plans' names, amounts right-aligned as
@@ -466,7 +473,10 @@ void PlanWindow::ShowFigures()
             : QStringList();
         for (int row = 0; row < results_[plan].size(); ++row) {
             const QString text = row < texts.size() ? texts[row] : QString();
-            results_[plan][row]->setText(text);
+            // The month on a line, how long from the start under it: on
+            // one line it would widen the column past a small screen.
+            results_[plan][row]->setText(row == kPaidBackRow ? QString(text).replace(u'（', QStringLiteral("\n（"))
+                                                             : text);
             // A screen reader hears a label by its name: the figure with it.
             const QString name = QStringLiteral("プラン%1 %2").arg(Names[plan], labels[row].trimmed());
             results_[plan][row]->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral("：") + text);
@@ -532,7 +542,8 @@ void PlanWindow::hideEvent(QHideEvent* event)
 
 QString PlanWindow::ResultText(int plan, int row) const
 {
-    return results_[plan][row]->text();
+    // A figure on two lines says what it says on one.
+    return results_[plan][row]->text().remove(u'\n');
 }
 
 QString PlanWindow::ResultLabel(int row) const

@@ -966,10 +966,33 @@ TEST_F(Plans, ASentenceStandsUnderTheFieldItNamesWhichIsMarked)
 // At 96 dpi on a 1280×720 screen with a panel, three plans with rising
 // rates and yearly repayments: every field within reach of the vertical
 // scroll bar alone, and every figure and the chart in view without scrolling.
+// The same with A a loan under way that B and C refinance.
 TEST_F(Plans, ThreeRichPlansFitA1280By720Screen)
 {
     PlanWindow& window = Open();
     window.StartFrom(Designed());
+    const auto expectFits = [&](const char* what) {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        SCOPED_TRACE(what);
+        EXPECT_LE(window.width(), 1280);
+        EXPECT_LE(window.height() + 32, 720 - 48);
+        const auto* scroll = window.findChild<QScrollArea*>(u"scroll"_s);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        const QRect inView = window.rect();
+        for (int plan = 0; plan < 3; ++plan)
+            for (int row = FirstMonthly; row <= PaidBackMonth; ++row) {
+                const auto* figure = window.findChild<QLabel*>(u"result%1%2"_s.arg(QChar(u'A' + plan)).arg(row));
+                ASSERT_TRUE(figure);
+                EXPECT_TRUE(figure->isVisibleTo(&window));
+                EXPECT_TRUE(inView.contains(QRect(figure->mapTo(&window, QPoint()), figure->size())))
+                    << plan << " " << row;
+            }
+        const QWidget& chart = window.chart();
+        EXPECT_TRUE(inView.contains(QRect(chart.mapTo(&window, QPoint()), chart.size())));
+        EXPECT_GE(chart.width(), 400);
+    };
     PlanSet plans = window.Plans();
     plans[0]->rateType = u"variable"_s;
     plans[0]->scenario = u"steps"_s;
@@ -985,24 +1008,28 @@ TEST_F(Plans, ThreeRichPlansFitA1280By720Screen)
     plans[0]->repayments = {yearly, yearly};
     plans[1] = plans[2] = plans[0];
     window.SetPlans(plans);
-    for (int round = 0; round < 10; ++round)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    EXPECT_LE(window.width(), 1280);
-    EXPECT_LE(window.height() + 32, 720 - 48);
-    const auto* scroll = window.findChild<QScrollArea*>(u"scroll"_s);
-    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    const QRect inView = window.rect();
-    for (int plan = 0; plan < 3; ++plan)
-        for (int row = FirstMonthly; row <= EndsAgainstA; ++row) {
-            const auto* figure = window.findChild<QLabel*>(u"result%1%2"_s.arg(QChar(u'A' + plan)).arg(row));
-            ASSERT_TRUE(figure);
-            EXPECT_TRUE(figure->isVisibleTo(&window));
-            EXPECT_TRUE(inView.contains(QRect(figure->mapTo(&window, QPoint()), figure->size()))) << plan << " " << row;
-        }
-    const QWidget& chart = window.chart();
-    EXPECT_TRUE(inView.contains(QRect(chart.mapTo(&window, QPoint()), chart.size())));
-    EXPECT_GE(chart.width(), 400);
+    expectFits("three new loans");
+
+    PlanSet refinancing = plans;
+    refinancing[0]->status = u"underway"_s;
+    refinancing[0]->underWay = {u"8,797,371"_s, u"128,424"_s, u"0"_s,    u"0"_s,      u"300"_s,
+                                QString(),      QString(),    QString(), u"38,000"_s, u"3,300"_s,
+                                QString(),      u"no"_s,      u"no"_s,   QString(),   u"2035/1"_s};
+    refinancing[0]->firstPayment = u"2035/1/27"_s;
+    window.SetPlans(refinancing);
+    for (int plan = 1; plan < 3; ++plan) {
+        window.RefinanceA(plan);
+        PlanSet typed = window.Plans();
+        typed[plan]->rate = u"1.9"_s;
+        typed[plan]->fee = u"2.2"_s;
+        typed[plan]->prepaymentFee = u"33,000"_s;
+        typed[plan]->registration = u"150,000"_s;
+        typed[plan]->repayments = {yearly};
+        window.SetPlans(typed);
+    }
+    ASSERT_TRUE(window.outcome(1) && window.outcome(2));
+    ASSERT_TRUE(window.findChild<QPushButton*>(u"refinanceAB"_s)->isVisibleTo(&window));
+    expectFits("a loan under way, refinanced twice");
 }
 
 // Above the figures, which plan costs least and by how much, in words; with
