@@ -6,7 +6,7 @@
 
 bool WriteScheduleFile(const QByteArray& csvBytes, const QString& directory)
 {
-    return WriteWholeFile(csvBytes, QDir(directory).filePath(ScheduleFileName));
+    return bool(WriteWholeFile(csvBytes, QDir(directory).filePath(ScheduleFileName)));
 }
 
 std::optional<qsizetype> SaveScheduleFile(const QByteArray& csvBytes, const QStringList& folders)

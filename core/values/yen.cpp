@@ -31,6 +31,16 @@ QString Yen(double amount)
     return Grouped(amount) + QStringLiteral("円");
 }
 
+QString GroupedText(qint64 yen)
+{
+    return JapaneseNumbers().toString(yen);
+}
+
+QString YenText(qint64 yen)
+{
+    return GroupedText(yen) + QStringLiteral("円");
+}
+
 QString ManYen(double amount, int decimals)
 {
     return JapaneseNumbers().toString(amount / 10000, 'f', decimals) + QStringLiteral("万円");
@@ -43,10 +53,10 @@ QString OkuManYen(qint64 yen)
     const qint64 rest = yen % 10'000;
     QString text;
     if (oku > 0)
-        text += Grouped(double(oku)) + QStringLiteral("億");
+        text += GroupedText(oku) + QStringLiteral("億");
     if (man > 0)
-        text += Grouped(double(man)) + QStringLiteral("万");
+        text += GroupedText(man) + QStringLiteral("万");
     if (rest > 0 || text.isEmpty())
-        text += Grouped(double(rest));
+        text += GroupedText(rest);
     return text + QStringLiteral("円");
 }

@@ -13,6 +13,11 @@ QString Grouped(double amount);
 // Grouped, and "円" after it.
 QString Yen(double amount);
 
+// Whole yen as the tools write them, grouped in threes: "13,700,000" and
+// "13,700,000円"; a minus sign before a negative amount.
+QString GroupedText(qint64 yen);
+QString YenText(qint64 yen);
+
 // In units of 10,000 yen, grouped, as "1,370万円"; to `decimals` places.
 QString ManYen(double amount, int decimals = 0);
 

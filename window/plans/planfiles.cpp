@@ -22,10 +22,9 @@ QString Offered(const QString& name)
 
 } // namespace
 
-QString SaveFailedText(const QString& path)
+QString SaveFailedText(const QString& path, WriteFailure failure)
 {
-    return QStringLiteral("%1 に保存できませんでした。保存先のフォルダーに書き込めるか、確かめてください。")
-        .arg(Shown(path));
+    return QStringLiteral("%1 に保存できませんでした。").arg(Shown(path)) + WriteFailureSentence(failure);
 }
 
 PathAsker PlanOpenDialog()
@@ -57,8 +56,8 @@ SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& p
     const QString path = ask(parent, Offered(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
     if (path.isEmpty())
         return {};
-    if (!WriteWholeFile(bytes, path))
-        return {SaveFailedText(path), true};
+    if (const FileWritten written = WriteWholeFile(bytes, path); !written)
+        return {SaveFailedText(path, written.failure), true};
     return {QStringLiteral("返済プランを %1 に保存しました。").arg(Shown(path))};
 }
 
@@ -69,7 +68,9 @@ SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString
     if (path.isEmpty())
         return {};
     const std::optional<QByteArray> bytes = PlanCsvBytes(plan, outcome);
-    if (!bytes || !WriteWholeFile(*bytes, path))
-        return {SaveFailedText(path), true};
+    if (!bytes)
+        return {SaveFailedText(path, WriteFailure::Other), true};
+    if (const FileWritten written = WriteWholeFile(*bytes, path); !written)
+        return {SaveFailedText(path, written.failure), true};
     return {QStringLiteral("プラン%1の返済予定表を %2 に保存しました。").arg(name, Shown(path))};
 }

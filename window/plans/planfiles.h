@@ -3,6 +3,7 @@
 #include "planfile.h"
 #include "planoutcome.h"
 #include "savedialog.h"
+#include "wholefile.h"
 
 #include <QString>
 
@@ -38,5 +39,5 @@ SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& p
 SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
                             const PlanOutcome& outcome);
 
-// "… に保存できませんでした。…", naming the file.
-QString SaveFailedText(const QString& path);
+// "… に保存できませんでした。…", naming the file and why.
+QString SaveFailedText(const QString& path, WriteFailure failure = WriteFailure::Other);

@@ -656,7 +656,7 @@ void PlanWindow::SavePdf()
     if (SavePlansPdf(path, plans, QDate::currentDate()))
         Say(QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path)));
     else
-        Say({SaveFailedText(path), true});
+        Say({SaveFailedText(path, CauseOfFailedWrite(path, 0)), true});
 }
 
 void PlanWindow::ShowMethod()

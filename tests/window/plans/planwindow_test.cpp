@@ -1189,7 +1189,7 @@ TEST_F(Plans, AFailedSaveIsSaidInADialogAndLeavesNothingBehind)
         const QStringList shown = ModalsDuring(
             [&] { QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton); });
         EXPECT_EQ(shown,
-                  QStringList{u"%1 に保存できませんでした。保存先のフォルダーに書き込めるか、確かめてください。"_s.arg(
+                  QStringList{u"%1 に保存できませんでした。保存先のフォルダーがありません。"_s.arg(
                       QDir::toNativeSeparators(missing))});
         EXPECT_FALSE(QFile::exists(missing));
         EXPECT_FALSE(Notice().contains(u"保存しました"_s)) << Notice().toStdString();
