@@ -1,7 +1,6 @@
 #include "paperinstalment.h"
 
 #include "instalment.h"
-#include "yen.h"
 
 #include <cstdlib>
 
@@ -32,19 +31,16 @@ std::optional<qint64> WorkedOutInstalment(const Plan& plan, bool bonus)
                                left);
 }
 
-QString PaperInstalmentNote(const Plan& plan, bool bonus)
+std::optional<PaperCheck> CheckPaperInstalment(const Plan& plan, bool bonus)
 {
     const std::optional<qint64> worked = WorkedOutInstalment(plan, bonus);
     // An instalment the cap holds is below what the rules give, as it should be.
     if (!worked || (bonus ? plan.underWay->bonusCapped : plan.underWay->monthlyCapped))
-        return {};
+        return std::nullopt;
     const qint64 typed = bonus ? plan.underWay->bonusInstalment : plan.underWay->monthlyInstalment;
     if (typed == *worked)
-        return QStringLiteral("計算と一致しています。");
+        return PaperCheck{*worked, PaperVerdict::Agrees};
     // A few yen apart is how banks round; more, and the figure may be mistyped.
     const bool rounding = std::llabs(typed - *worked) <= std::max<qint64>(10, *worked / 1000);
-    return rounding ? QStringLiteral("計算では%1です（銀行の端数処理の違いと思われます）。返済予定表の額で計算します。")
-                          .arg(Yen(double(*worked)))
-                    : QStringLiteral("計算では%1です。返済予定表の額を確かめてください。返済予定表の額で計算します。")
-                          .arg(Yen(double(*worked)));
+    return PaperCheck{*worked, rounding ? PaperVerdict::Rounding : PaperVerdict::FarOff};
 }

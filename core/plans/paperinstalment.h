@@ -2,8 +2,6 @@
 
 #include "plan.h"
 
-#include <QString>
-
 #include <optional>
 
 // A loan under way's instalments as its bank's paper gives them, against
@@ -15,7 +13,15 @@
 // no payment left or the plan is a new loan.
 std::optional<qint64> WorkedOutInstalment(const Plan& plan, bool bonus);
 
-// What to say beside the typed instalment: 「計算と一致しています。」, or the
-// figure the rules give and that the paper's is used; empty where there is
-// nothing to compare.
-QString PaperInstalmentNote(const Plan& plan, bool bonus);
+// How the paper's instalment stands against the rules': the same, a few
+// yen off as banks round, or far enough off to have been mistyped.
+enum class PaperVerdict { Agrees, Rounding, FarOff };
+
+struct PaperCheck {
+    qint64 workedOut = 0;
+    PaperVerdict verdict = PaperVerdict::Agrees;
+};
+
+// None where there is nothing to compare: a new loan, a part with no
+// payment left, or an instalment the 125 % cap holds below the rules'.
+std::optional<PaperCheck> CheckPaperInstalment(const Plan& plan, bool bonus);

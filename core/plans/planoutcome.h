@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QStringList>
 #include <QtGlobal>
 
 // One line of a plan's schedule: a payment (both parts together), or a
@@ -38,12 +37,10 @@ struct PlanOutcome {
     qint64 lentBeyond = 0;
     QDate lastPayment;    // 完済時期: its year and month
     qint64 finalLump = 0; // 最終回の一括返済 (0: none to show)
-    // One line for each listed repayment, empty where it has nothing to say.
-    QStringList repaymentNotes;
-    // For each listed repayment given by 年月, the month and the payment it
-    // follows, where it was made; empty for the others.
-    QStringList repaymentWhen;
     // For each listed 返済額軽減型 repayment, the payments after which it
     // kept the instalments, since lowering them would have cost more.
     QList<QList<int>> keptInstalments;
+    // For each listed repayment, the first payment after which it fell once
+    // the loan was already repaid, and so was not made; 0 where it never did.
+    QList<int> droppedAfter;
 };

@@ -1,6 +1,6 @@
 #include "planrows.h"
 
-#include "plantexts.h"
+#include "datetexts.h"
 #include "typedvalues.h"
 #include "yen.h"
 
@@ -10,9 +10,9 @@ namespace {
 
 QStringList RowWith(const PlanRow& row, const std::function<QString(qint64)>& amount)
 {
-    return {QString::number(row.number), PlanDateText(row.date), PlanRateText(row.rate),
-            amount(row.payment),         amount(row.principal),  amount(row.interest),
-            amount(row.unpaid),          amount(row.balance),    PlanRowKind(row)};
+    return {QString::number(row.number), SlashDateText(row.date), PercentText(row.rate),
+            amount(row.payment),         amount(row.principal),   amount(row.interest),
+            amount(row.unpaid),          amount(row.balance),     PlanRowKind(row)};
 }
 
 } // namespace
@@ -24,11 +24,6 @@ QStringList PlanScheduleHeadings()
             QStringLiteral("未払利息"), QStringLiteral("残高"),     QStringLiteral("区分")};
 }
 
-QString PlanRateText(int rate)
-{
-    return PercentText(rate);
-}
-
 QString PlanRowKind(const PlanRow& row)
 {
     return row.repayment ? QStringLiteral("繰上返済") : row.bonus ? QStringLiteral("ボーナス") : QString();
@@ -36,7 +31,7 @@ QString PlanRowKind(const PlanRow& row)
 
 QStringList PlanRowTexts(const PlanRow& row)
 {
-    return RowWith(row, [](qint64 yen) { return Grouped(double(yen)); });
+    return RowWith(row, [](qint64 yen) { return GroupedText(yen); });
 }
 
 QStringList PlanRowFields(const PlanRow& row)
@@ -50,9 +45,9 @@ QStringList PlanTotalsTexts(const PlanOutcome& outcome)
     return {QStringLiteral("合計"),
             {},
             {},
-            Grouped(double(outcome.total)),
-            Grouped(double(outcome.total - outcome.interest)),
-            Grouped(double(outcome.interest)),
+            GroupedText(outcome.total),
+            GroupedText(outcome.total - outcome.interest),
+            GroupedText(outcome.interest),
             {},
             {},
             {}};

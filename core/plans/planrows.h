@@ -12,9 +12,6 @@
 // 残高, 区分.
 QStringList PlanScheduleHeadings();
 
-// A rate as the plan window writes it: "1.475%", "0.5%", "3%".
-QString PlanRateText(int rate);
-
 // What a line is, for the 区分 column: "ボーナス", "繰上返済", or nothing.
 QString PlanRowKind(const PlanRow& row);
 

@@ -498,52 +498,14 @@ private:
     qint64 total_ = 0;
 };
 
-// What each listed repayment says on its line: the payments after which a
+// What each listed repayment came to: the payments after which a
 // 返済額軽減型 line kept the instalments, and the first payment after which
 // it fell once the loan was repaid.
 struct Notes {
     explicit Notes(qsizetype listed) : kept(listed), dropped(listed, 0) {}
 
-    QStringList Texts(const Plan& plan) const
-    {
-        QStringList texts;
-        for (qsizetype i = 0; i < kept.size(); ++i) {
-            const bool recurring = plan.repayments[i].timing == RepaymentTiming::Recurring;
-            QString text;
-            if (!kept[i].isEmpty())
-                text += recurring ? QStringLiteral("%1の後は、返済額を下げると総返済額が増えるため、"
-                                                   "返済額はそのままにしました（期間短縮型と同じ）。")
-                                        .arg(PaymentsText(kept[i]))
-                                  : QStringLiteral("返済額を下げると総返済額が増えるため、"
-                                                   "返済額はそのままにしました（期間短縮型と同じ）。");
-            const PlannedRepayment& r = plan.repayments[i];
-            if (r.timing == RepaymentTiming::InMonth && dropped[i] > 0) {
-                // The month as typed, and the payment it names.
-                text += QStringLiteral("%1年%2月（第%3回）の後には返済が終わっているため、入れていません。")
-                            .arg(r.year)
-                            .arg(r.month)
-                            .arg(PaymentInMonth(plan.firstPayment, r.year, r.month));
-            } else if (dropped[i] > 0) {
-                text += QStringLiteral("第%1回の後には返済が終わっているため、%2入れていません。")
-                            .arg(dropped[i])
-                            .arg(recurring ? QStringLiteral("そこからは") : QString());
-            }
-            texts << text;
-        }
-        return texts;
-    }
-
-    // "第12回・第24回"
-    static QString PaymentsText(const QList<int>& payments)
-    {
-        QStringList each;
-        for (const int n : payments)
-            each << QStringLiteral("第%1回").arg(n);
-        return each.join(u'・');
-    }
-
     QList<QList<int>> kept;
-    std::vector<int> dropped;
+    QList<int> dropped;
 };
 
 PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& record, const Notes& notes)
@@ -576,17 +538,8 @@ PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& 
         if (lump > record.monthlyRegular)
             outcome.finalLump = lump;
     }
-    outcome.repaymentNotes = notes.Texts(plan);
-    for (qsizetype i = 0; i < plan.repayments.size(); ++i) {
-        const PlannedRepayment& r = plan.repayments[i];
-        outcome.repaymentWhen << (r.timing == RepaymentTiming::InMonth && notes.dropped[i] == 0
-                                      ? QStringLiteral("%1年%2月の返済（第%3回）の後に返します。")
-                                            .arg(r.year)
-                                            .arg(r.month)
-                                            .arg(PaymentInMonth(plan.firstPayment, r.year, r.month))
-                                      : QString());
-    }
     outcome.keptInstalments = notes.kept;
+    outcome.droppedAfter = notes.dropped;
     return outcome;
 }
 

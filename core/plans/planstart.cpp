@@ -1,8 +1,9 @@
 #include "planstart.h"
 
-#include "yen.h"
-
 #include "dates.h"
+#include "datetexts.h"
+#include "planchoices.h"
+#include "yen.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ PlanTexts PlanOfForm(const FormLoanTexts& form)
 PlanTexts WithFoundLoan(PlanTexts plan, const FoundLoan& found, const FormLoanTexts& form)
 {
     // Grouped as a reader checks an amount: 41,800,000.
-    plan.loan = Grouped(double(found.loan));
-    plan.bonusPart = Grouped(double(found.bonusPart));
+    plan.loan = GroupedText(found.loan);
+    plan.bonusPart = GroupedText(found.bonusPart);
     plan.rate = found.rate.isEmpty() ? form.rate : found.rate;
     // A term is found whole, years and months together.
     plan.years = found.years.isEmpty() ? form.years : found.years;
@@ -50,4 +51,24 @@ QString FoundLoanSentence(const QString& what, const PlanTexts& a)
     return QStringLiteral("%1 %2円 を、返済プラン比較のプラン A に入れました。うちボーナス返済分 %3円、"
                           "金利 %4％、返済期間 %5 も、この値にしました。")
         .arg(what, a.loan, a.bonusPart, a.rate.trimmed(), term);
+}
+
+PlanTexts RefinancingOf(const Plan& a)
+{
+    PlanTexts texts;
+    texts.loan = GroupedText(a.loan);
+    texts.bonusPart = GroupedText(a.bonusPart);
+    texts.bonusMonth = QString::number(a.bonusMonth);
+    texts.years = QString::number(a.Payments() / 12);
+    texts.months = QString::number(a.Payments() % 12);
+    texts.firstPayment = SlashDateText(a.firstPayment);
+    texts.method = CodeOf(MethodOptions(), a.method);
+    return texts;
+}
+
+QString RefinanceANotice(const QString& name)
+{
+    return QStringLiteral("プラン%1に、プランAの残高を次回の返済日から残りの回数で借り換える借入を入れました。"
+                          "金利と諸費用を入れてください。")
+        .arg(name);
 }

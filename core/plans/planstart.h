@@ -2,9 +2,9 @@
 
 #include "plantexts.h"
 
-// Where plan A starts from: the form's loan as typed, or a loan that
-// 借入可能額 found. Texts in and texts out, so that plan A shows what the
-// form holds, and says so where that does not read.
+// Where a plan starts from: the form's loan as typed, a loan that
+// 借入可能額 found, or a new loan that refinances plan A. Texts out, so that
+// the plan shows what it was made from, and says so where that does not read.
 
 // The form's fields, as typed.
 struct FormLoanTexts {
@@ -38,3 +38,12 @@ PlanTexts WithFoundLoan(PlanTexts plan, const FoundLoan& found, const FormLoanTe
 // What putting a found loan into plan A did, every field it changed: its
 // amounts, and the rate and term it now has (`a`, as WithFoundLoan gave it).
 QString FoundLoanSentence(const QString& what, const PlanTexts& a);
+
+// A new loan of `a`'s balances, a loan under way, from its next payment over
+// the payments it has left, with its bonus months and method: what
+// 「A を借り換える」 puts in a plan, for the user to type its rates and what
+// refinancing costs.
+PlanTexts RefinancingOf(const Plan& a);
+
+// What 「A を借り換える」 did, for plan `name` ("B").
+QString RefinanceANotice(const QString& name);

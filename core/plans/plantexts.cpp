@@ -323,11 +323,6 @@ PlanCosts ReadCosts(const PlanTexts& texts, Reader& read)
 
 } // namespace
 
-QString PlanDateText(const QDate& date)
-{
-    return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
-}
-
 std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts)
 {
     FieldMessages errors;

@@ -87,6 +87,3 @@ std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts);
 
 // The same, with the sentences alone.
 std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts);
-
-// The date as the plan window writes it: "2025/1/27".
-QString PlanDateText(const QDate& date);

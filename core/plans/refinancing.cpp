@@ -1,9 +1,6 @@
 #include "refinancing.h"
 
-#include "yen.h"
-
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 
 qint64 LentBeyond(const Plan& plan, const Plan& a)
@@ -51,31 +48,4 @@ std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome
             return PaidBack{date, (date.year() - first.year()) * 12 + date.month() - first.month() + 1};
     }
     return std::nullopt;
-}
-
-QString PaidBackText(const std::optional<PaidBack>& paidBack, bool refinancing)
-{
-    if (!paidBack)
-        return QStringLiteral("取り戻せません");
-    return QStringLiteral("%1年%2月（%3から%4か月）")
-        .arg(paidBack->date.year())
-        .arg(paidBack->date.month())
-        .arg(refinancing ? QStringLiteral("借り換え") : QStringLiteral("初回"))
-        .arg(paidBack->months);
-}
-
-QString RefinancingSentence(qint64 aAllPaid, const QList<PlanAgainstA>& plans)
-{
-    QList<PlanAgainstA> sorted = plans;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const PlanAgainstA& x, const PlanAgainstA& y) { return x.allPaid < y.allPaid; });
-    QStringList each;
-    for (const PlanAgainstA& plan : sorted) {
-        const qint64 difference = plan.allPaid - aAllPaid;
-        each << (difference == 0 ? QStringLiteral("%1に借り換えても、これからの総支払額は変わりません。").arg(plan.name)
-                                 : QStringLiteral("%1に借り換えると、これからの総支払額は%2%3なります。")
-                                       .arg(plan.name, OkuManYen(std::llabs(difference)),
-                                            difference < 0 ? QStringLiteral("少なく") : QStringLiteral("多く")));
-    }
-    return each.join(QString());
 }

@@ -4,7 +4,6 @@
 #include "planoutcome.h"
 
 #include <QDate>
-#include <QString>
 
 #include <optional>
 
@@ -31,15 +30,3 @@ struct PaidBack {
     bool operator==(const PaidBack&) const = default;
 };
 std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome& a);
-
-// 「2029年6月（借り換えから30か月）」, 「2029年6月（初回から30か月）」 or
-// 「取り戻せません」.
-QString PaidBackText(const std::optional<PaidBack>& paidBack, bool refinancing);
-
-// 「プランBに借り換えると、これからの総支払額は145万631円少なくなります。」
-// for each plan against A under way, nearest first; empty for none.
-struct PlanAgainstA {
-    QString name;
-    qint64 allPaid = 0;
-};
-QString RefinancingSentence(qint64 aAllPaid, const QList<PlanAgainstA>& plans);

@@ -17,6 +17,17 @@ QColor PlanColour(int plan, bool dark)
     return QColor::fromRgb(dark ? onDark[index] : light[index]);
 }
 
+QList<ChartedPlan> ChartedPlans(const Comparison& comparison, bool dark)
+{
+    QList<ChartedPlan> charted;
+    for (int plan = 0; plan < 3; ++plan)
+        if (const ComparedPlan& shown = comparison.plans[plan]; shown.HasFigures())
+            // Its payment of that month: its first is its month 1.
+            charted << ChartedPlan{PlanName(plan), PlanColour(plan, dark), *shown.outcome,
+                                   shown.paidBack ? shown.paidBack->months : 0};
+    return charted;
+}
+
 namespace {
 
 // A value as the axis writes it: 万円, no decimals.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comparison.h"
 #include "planoutcome.h"
 
 #include <QColor>
@@ -22,6 +23,10 @@ struct ChartedPlan {
 // The colour of plan A, B or C, for a light or a dark background.
 QColor PlanColour(int plan, bool dark);
 
+// The plans of the comparison that have figures, as the chart draws them:
+// each in its colour, with the payment after which its costs are paid back.
+QList<ChartedPlan> ChartedPlans(const Comparison& comparison, bool dark);
+
 // What the chart draws of a plan, in (payment number, yen) points: its
 // balance after every line, from the loan at 0; and its monthly payment as
 // steps, a point where it changes (the bonus payments and repayments
@@ -33,10 +38,6 @@ struct ChartLines {
     QList<QPointF> paid;
 };
 ChartLines PlanChartLines(const PlanOutcome& outcome);
-
-// What the second panel shows: the monthly payment, or, against a loan
-// under way, what each plan has paid so far.
-enum class SecondPanel { Instalments, PaidSoFar };
 
 // Two panels side by side: each plan's balance over the years, and its
 // monthly payment (the bonus months and repayments aside), a step where it

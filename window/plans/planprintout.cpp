@@ -1,11 +1,11 @@
 #include "planprintout.h"
 
+#include "datetexts.h"
 #include "fonts.h"
 #include "paper.h"
-#include "planresults.h"
+#include "planchart.h"
 #include "planrows.h"
-#include "plantexts.h"
-#include "yen.h"
+#include "planwords.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -54,7 +54,74 @@ void Text(QPainter& painter, int x, int y, const QString& text)
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);
 }
 
-int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& plans, const QDate& madeOn)
+// A plan on paper: its column of the comparison, and how the chart draws it.
+struct PrintedPlan {
+    int column = 0;
+    const ComparedPlan* compared = nullptr;
+    ChartedPlan charted;
+
+    const PlanOutcome& Outcome() const { return charted.outcome; }
+};
+
+QList<PrintedPlan> PrintedPlans(const Comparison& comparison)
+{
+    const QList<ChartedPlan> charted = ChartedPlans(comparison, false);
+    QList<PrintedPlan> printed;
+    for (int column = 0; column < 3; ++column)
+        if (comparison.plans[column].HasFigures())
+            printed << PrintedPlan{column, &comparison.plans[column], charted[printed.size()]};
+    return printed;
+}
+
+void TermsOf(QPainter& painter, const Pages& pages, const Comparison& comparison, const QList<PrintedPlan>& plans,
+             int& y)
+{
+    const int line = pages.Line();
+    const QRect page = pages.Page();
+    const ComparedPlan& a = comparison.plans[0];
+    for (const PrintedPlan& plan : plans) {
+        painter.setPen(plan.charted.colour);
+        Text(painter, page.left(), y, plan.charted.name);
+        painter.setPen(Qt::black);
+        y += line;
+        const Plan* against = plan.column > 0 && a.HasFigures() ? &*a.plan : nullptr;
+        for (const QString& terms : TermsTexts(*plan.compared->plan, against)) {
+            Text(painter, page.left() + line, y, terms);
+            y += line;
+        }
+        y += line / 2;
+    }
+}
+
+// The figures side by side, a column for each plan.
+void FiguresOf(QPainter& painter, const Pages& pages, const Comparison& comparison, const QList<PrintedPlan>& plans,
+               int& y)
+{
+    const int line = pages.Line();
+    const QRect page = pages.Page();
+    const int labelWidth = page.width() / 4;
+    const int column = (page.width() - labelWidth) / std::max<int>(int(plans.size()), 1);
+    const QStringList labels = ResultLabels(comparison.againstLoanUnderWay);
+    for (qsizetype p = 0; p < plans.size(); ++p)
+        painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
+                         plans[p].charted.name);
+    y += line;
+    const ComparedPlan& a = comparison.plans[0];
+    QList<QStringList> figures;
+    for (const PrintedPlan& plan : plans)
+        figures << ResultTexts(plan.Outcome(), plan.column == 0 || !a.HasFigures() ? nullptr : &*a.outcome,
+                               plan.compared->refinancesA, plan.compared->paidBack);
+    for (qsizetype r = 0; r < labels.size(); ++r) {
+        Text(painter, page.left(), y, labels[r]);
+        for (qsizetype p = 0; p < figures.size(); ++p)
+            painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
+                             figures[p][r]);
+        y += line;
+    }
+}
+
+int FirstPage(QPainter& painter, const Pages& pages, const Comparison& comparison, const QList<PrintedPlan>& plans,
+              const QDate& madeOn)
 {
     const QRect page = pages.Page();
     const int line = pages.Line();
@@ -68,42 +135,10 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
         painter.setFont(normal);
     }
     painter.drawText(QRect(page.left(), y, page.width(), line), Qt::AlignRight,
-                     QStringLiteral("作成日 %1年%2月%3日").arg(madeOn.year()).arg(madeOn.month()).arg(madeOn.day()));
+                     QStringLiteral("作成日 ") + FullDateText(madeOn));
     y += 2 * line;
-    // Plan A under way: the others refinance it, and every figure counts
-    // from its next payment.
-    const Plan* a = !plans.isEmpty() && plans.front().name == u'A' ? &plans.front().plan : nullptr;
-    const bool refinancing = a && a->underWay;
-    for (const PrintedPlan& plan : plans) {
-        painter.setPen(plan.charted.colour);
-        Text(painter, page.left(), y, QStringLiteral("プラン") + plan.name);
-        painter.setPen(Qt::black);
-        y += line;
-        for (const QString& terms : TermsTexts(plan.plan, &plan.plan == a ? nullptr : a)) {
-            Text(painter, page.left() + line, y, terms);
-            y += line;
-        }
-        y += line / 2;
-    }
-    // The figures side by side, a column for each plan.
-    const int labelWidth = page.width() / 4;
-    const int column = (page.width() - labelWidth) / std::max<int>(int(plans.size()), 1);
-    const QStringList labels = ResultLabels(refinancing);
-    for (qsizetype p = 0; p < plans.size(); ++p)
-        painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
-                         QStringLiteral("プラン") + plans[p].name);
-    y += line;
-    QList<QStringList> figures;
-    for (const PrintedPlan& plan : plans)
-        figures << ResultTexts(plan.charted.outcome, &plan == &plans.front() ? nullptr : &plans.front().charted.outcome,
-                               refinancing && !plan.plan.underWay);
-    for (qsizetype r = 0; r < labels.size(); ++r) {
-        Text(painter, page.left(), y, labels[r]);
-        for (qsizetype p = 0; p < figures.size(); ++p)
-            painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
-                             figures[p][r]);
-        y += line;
-    }
+    TermsOf(painter, pages, comparison, plans, y);
+    FiguresOf(painter, pages, comparison, plans, y);
     y += line;
     QList<ChartedPlan> charted;
     for (const PrintedPlan& plan : plans)
@@ -122,7 +157,7 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
     chartFont.setPixelSize(12);
     painter.setFont(chartFont);
     PaintPlanChart(painter, QRect(0, 0, int(page.width() / scale), int(chartHeight / scale)), charted, paper,
-                   refinancing ? SecondPanel::PaidSoFar : SecondPanel::Instalments);
+                   comparison.second);
     painter.restore();
     return y;
 }
@@ -130,7 +165,7 @@ int FirstPage(QPainter& painter, const Pages& pages, const QList<PrintedPlan>& p
 // A plan's schedule lines on paper: its rows, then its totals.
 qsizetype Lines(const PrintedPlan& plan)
 {
-    return plan.charted.outcome.rows.size() + 1;
+    return plan.Outcome().rows.size() + 1;
 }
 
 void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan, qsizetype from, qsizetype to)
@@ -139,7 +174,7 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
     const int line = pages.Line();
     int y = page.top();
     painter.setPen(plan.charted.colour);
-    Text(painter, page.left(), y, QStringLiteral("プラン%1の返済予定表").arg(plan.name));
+    Text(painter, page.left(), y, plan.charted.name + QStringLiteral("の返済予定表"));
     painter.setPen(Qt::black);
     y += 2 * line;
     // Widths in parts of the page: the amounts wide enough for 999億円.
@@ -159,12 +194,12 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
     cells(PlanScheduleHeadings(), y);
     painter.drawLine(page.left(), y + line, page.right(), y + line);
     y += line;
-    const QList<PlanRow>& rows = plan.charted.outcome.rows;
+    const QList<PlanRow>& rows = plan.Outcome().rows;
     for (qsizetype r = from; r < to; ++r) {
         // The totals after the last row, under a rule.
         if (r == rows.size()) {
             painter.drawLine(page.left(), y, page.right(), y);
-            cells(PlanTotalsTexts(plan.charted.outcome), y);
+            cells(PlanTotalsTexts(plan.Outcome()), y);
             break;
         }
         const PlanRow& row = rows[r];
@@ -178,8 +213,9 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
 
 } // namespace
 
-int PrintPlans(QPagedPaintDevice& device, const QList<PrintedPlan>& plans, const QDate& madeOn)
+int PrintPlans(QPagedPaintDevice& device, const Comparison& comparison, const QDate& madeOn)
 {
+    const QList<PrintedPlan> plans = PrintedPlans(comparison);
     QPainter painter;
     if (plans.isEmpty() || !painter.begin(&device))
         return 0;
@@ -191,7 +227,7 @@ int PrintPlans(QPagedPaintDevice& device, const QList<PrintedPlan>& plans, const
     for (const PrintedPlan& plan : plans)
         count += int((Lines(plan) + rowsOnAPage - 1) / rowsOnAPage);
     Pages pages(device, painter, count);
-    FirstPage(painter, pages, plans, madeOn);
+    FirstPage(painter, pages, comparison, plans, madeOn);
     for (const PrintedPlan& plan : plans)
         for (qsizetype from = 0; from < Lines(plan); from += rowsOnAPage) {
             if (!pages.Next())
@@ -202,7 +238,7 @@ int PrintPlans(QPagedPaintDevice& device, const QList<PrintedPlan>& plans, const
     return painter.end() ? count : 0;
 }
 
-bool SavePlansPdf(const QString& path, const QList<PrintedPlan>& plans, const QDate& madeOn)
+bool SavePlansPdf(const QString& path, const Comparison& comparison, const QDate& madeOn)
 {
-    return WritePdf(path, Title, [&](QPagedPaintDevice& device) { return PrintPlans(device, plans, madeOn); });
+    return WritePdf(path, Title, [&](QPagedPaintDevice& device) { return PrintPlans(device, comparison, madeOn); });
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "comparison.h"
 #include "planfile.h"
 #include "planfiles.h"
-#include "planoutcome.h"
-#include "planprintout.h"
 #include "savedialog.h"
 #include "toolwindow.h"
 
@@ -15,6 +14,7 @@
 #include <optional>
 
 class PlanChart;
+class PlanFigures;
 class PlanInputs;
 class PlanScheduleWindow;
 class QGridLayout;
@@ -31,9 +31,11 @@ struct PlanMemory {
 PlanMemory SettingsPlanMemory();
 
 // 返済プラン比較: up to three loans side by side, A, B and C, each with its
-// rates, method, repayments and costs; their figures recalculated as the
-// user types, a chart of them all, each plan's schedule on demand, printed
-// or saved as a PDF, its schedule as CSV, the plans as a file of their own.
+// rates, method, repayments and costs. As the user types, the window reads
+// its plans' texts into one comparison, which core works out, and shows
+// it: the figures, a chart of them all, each plan's schedule on demand,
+// printed or saved as a PDF, its schedule as CSV, the plans as a file of
+// their own.
 class PlanWindow : public ToolWindow {
     Q_OBJECT
 
@@ -57,11 +59,12 @@ public:
 
     PlanSet Plans() const;
     void SetPlans(const PlanSet& plans);
-    const std::optional<PlanOutcome>& outcome(int plan) const { return outcomes_[plan]; }
+    const Comparison& comparison() const { return comparison_; }
+    const std::optional<PlanOutcome>& outcome(int plan) const { return comparison_.plans[plan].outcome; }
     QString ResultText(int plan, int row) const;
     QString ResultLabel(int row) const;
     QString ErrorText(int plan) const;
-    PlanChart& chart() { return *chart_; }
+    PlanChart& chart();
     PlanScheduleWindow* scheduleWindow() const { return scheduleWindow_; }
     ToolWindow* methodWindow() const { return methodWindow_; }
 
@@ -82,55 +85,48 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // One plan's column: its fields, whether it holds a plan, the buttons
+    // of its header, the sentences under it, and what it held before
+    // 空にする, until another plan comes.
+    struct Column {
+        PlanInputs* inputs = nullptr;
+        bool shown = false;
+        QLabel* sentences = nullptr;
+        QPushButton* copy = nullptr;
+        QPushButton* empty = nullptr;
+        QPushButton* refinance = nullptr;
+        std::optional<PlanTexts> emptied;
+    };
+
     void SaveSession();
-    void MarkLump(QLabel& figure, bool large);
-    QPushButton* PlanButton(int plan, const QString& text, const QString& name, const QString& accessibleName,
-                            void (PlanWindow::*action)(int));
+    QPushButton* ColumnButton(int plan, const QString& text, const QString& name, const QString& accessibleName,
+                              void (PlanWindow::*action)(int));
     void AddHeader(QGridLayout& grid, int plan);
     QWidget* Fields();
-    QLayout* Figures();
-    QLabel* PlanName(int plan) const;
-    void AddResults(QGridLayout& grid);
     QLayout* Buttons();
-    void Recalculate();
-    void ReadColumn(int plan);
-    void CountAgainstA();
-    void ShowFigures();
-    QList<ChartedPlan> Charted(bool dark) const;
+    // Puts `texts` in the plan's column and shows what it comes to, with
+    // `notice` on the notice line.
+    void Fill(int plan, const PlanTexts& texts, const QString& notice = {});
+    // Works the comparison out again from what the fields hold, and shows
+    // it: typing clears the notice line, an action says what it did.
+    void Recalculate(const QString& notice = {});
+    void ShowColumn(int plan);
     void ShowEmpty(int plan);
     // The sentence in the notice line, unless there is none; a failed save
     // in a dialog.
     void Say(const QString& sentence);
     void Say(const SaveOutcome& saved);
-    QList<PrintedPlan> PrintedPlans() const;
     // Whether every started plan reads; if not, says `refused` with their
     // names for %1.
     bool EveryPlanReads(const QString& refused);
 
     PlanMemory memory_;
     Askers askers_;
-    std::array<PlanInputs*, 3> inputs_{};
-    std::array<bool, 3> shown_{true, false, false};
-    // Each plan as read from its fields, and what it comes to; none where a
-    // field is wrong or the column is empty.
-    std::array<std::optional<Plan>, 3> plans_;
-    std::array<std::optional<PlanOutcome>, 3> outcomes_;
-    std::array<QLabel*, 3> errors_{};
-    std::array<QStringList, 3> errorTexts_; // every sentence of the last reading, for the tests
-    std::array<QList<QLabel*>, 3> results_;
-    std::array<QLabel*, 3> resultNames_{};
-    std::array<QList<QPushButton*>, 3> planButtons_;
-    std::array<QList<QPushButton*>, 3> copyButtons_;
-    std::array<QPushButton*, 3> refinanceButtons_{};
-    QList<QLabel*> resultLabels_;
-    // Plan A is a loan under way that the others refinance.
-    bool refinancing_ = false;
-    PlanChart* chart_;
+    std::array<Column, 3> columns_;
+    Comparison comparison_;
+    PlanFigures* figures_;
     QLabel* notice_;
-    QLabel* cheapest_;
     QTimer sessionTimer_;
-    // What each plan held before 空にする, until another plan comes.
-    std::array<std::optional<PlanTexts>, 3> emptied_;
     PlanScheduleWindow* scheduleWindow_ = nullptr;
     ToolWindow* methodWindow_ = nullptr;
     bool restored_ = false;

@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "dates.h"
+#include "datetexts.h"
 #include "fonts.h"
 #include "loanyears.h"
 #include "schedulechart.h"
@@ -102,7 +103,7 @@ QString Term(const LoanInputs& inputs)
 
 QString DateInJapanese(const Date& date)
 {
-    return QStringLiteral("%1年%2月%3日").arg(int(date.year())).arg(unsigned(date.month())).arg(unsigned(date.day()));
+    return FullDateText(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
 }
 
 // An amount as the loan had it, and as it is after a repayment changed it.

@@ -84,7 +84,7 @@ struct Run {
     Side m{false, plan.loan - plan.bonusPart};
     Side b{true, plan.bonusPart};
     std::vector<PlanRow> rows;
-    QStringList notes;
+    QList<int> dropped; // the first payment after which each repayment fell, 0 for none
 
     bool Pays(const Side& s, int n) const { return !s.bonus || IsBonus(plan, n); }
     int Left(const Side& s, int from) const
@@ -272,7 +272,7 @@ struct Run {
 
     PlanOutcome Go()
     {
-        notes = QStringList(plan.repayments.size(), QString());
+        dropped = QList<int>(plan.repayments.size(), 0);
         Start();
         auto times = Times();
         uses.resize(times.size(), 0);
@@ -327,16 +327,16 @@ struct Run {
             for (size_t t = 0; t < times.size(); ++t)
                 if (times[t].first == n && uses[t] != 0) {
                     if (Done(m) && Done(b)) {
-                        if (notes[times[t].second].isEmpty())
-                            notes[times[t].second] = QStringLiteral("dropped %1").arg(n);
+                        if (dropped[times[t].second] == 0)
+                            dropped[times[t].second] = n;
                     } else {
                         Repay(times[t].second, uses[t], n);
                     }
                 }
         }
         for (size_t t = 0; t < times.size(); ++t)
-            if (times[t].first > rows.back().number && uses[t] != 0 && notes[times[t].second].isEmpty())
-                notes[times[t].second] = QStringLiteral("dropped %1").arg(times[t].first);
+            if (times[t].first > rows.back().number && uses[t] != 0 && dropped[times[t].second] == 0)
+                dropped[times[t].second] = times[t].first;
         if (out.largestFirstPaid == 0 && monthlyLastAt > 0) {
             out.largestMonthly = monthlyLast;
             out.largestFirstPaid = monthlyLastAt;
@@ -354,7 +354,7 @@ struct Run {
         out.lastPayment = rows.back().date;
         if (monthlyEndRow == (int)rows.size() - 1 && rows.back().payment - lastRegular > monthlyRegular)
             out.finalLump = rows.back().payment - lastRegular;
-        out.repaymentNotes = notes;
+        out.droppedAfter = dropped;
         return out;
     }
 };
@@ -384,9 +384,6 @@ inline PlanOutcome Outcome(const Plan& plan)
     }
     PlanOutcome out = Run(plan, uses).Go();
     out.keptInstalments = kept;
-    for (qsizetype i = 0; i < kept.size(); ++i)
-        if (!kept[i].isEmpty())
-            out.repaymentNotes[i] += QStringLiteral(" kept");
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "planschedule.h"
 #include "plantexts.h"
 #include "qstringprinter.h"
+#include "typedvalues.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -357,10 +358,10 @@ TEST(PlanCsv, HoldsEveryRowWithItsKindInCodePage932)
 
 TEST(PlanCsv, RatesAreWrittenShort)
 {
-    EXPECT_EQ(PlanRateText(1475), QStringLiteral("1.475%"));
-    EXPECT_EQ(PlanRateText(500), QStringLiteral("0.5%"));
-    EXPECT_EQ(PlanRateText(3000), QStringLiteral("3%"));
-    EXPECT_EQ(PlanRateText(0), QStringLiteral("0%"));
+    EXPECT_EQ(PercentText(1475), QStringLiteral("1.475%"));
+    EXPECT_EQ(PercentText(500), QStringLiteral("0.5%"));
+    EXPECT_EQ(PercentText(3000), QStringLiteral("3%"));
+    EXPECT_EQ(PercentText(0), QStringLiteral("0%"));
 }
 
 } // namespace

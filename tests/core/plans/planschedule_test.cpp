@@ -3,6 +3,7 @@
 #include "plainplan.h"
 #include "planerrors.h"
 #include "planschedule.h"
+#include "planwords.h"
 #include "qstringprinter.h"
 
 #include <gtest/gtest.h>
@@ -85,10 +86,7 @@ void ExpectAsPlain(const Plan& plan, const std::string& name)
     EXPECT_EQ(outcome.allPaid, expected.allPaid) << name;
     EXPECT_EQ(outcome.lastPayment, expected.lastPayment) << name;
     EXPECT_EQ(outcome.finalLump, expected.finalLump) << name;
-    ASSERT_EQ(outcome.repaymentNotes.size(), expected.repaymentNotes.size()) << name;
-    for (qsizetype i = 0; i < outcome.repaymentNotes.size(); ++i)
-        EXPECT_EQ(outcome.repaymentNotes[i].isEmpty(), expected.repaymentNotes[i].isEmpty())
-            << name << ", repayment " << i + 1;
+    EXPECT_EQ(outcome.droppedAfter, expected.droppedAfter) << name;
     EXPECT_EQ(outcome.keptInstalments, expected.keptInstalments) << name;
 }
 
@@ -280,8 +278,9 @@ TEST(PlanSchedule, ARepaymentOfEverythingEndsTheLoanAndLaterOnesAreDroppedAndSai
     EXPECT_GT(line.interest, 0);
     EXPECT_EQ(line.balance, 0);
     EXPECT_EQ(outcome.finalLump, 0);
-    EXPECT_TRUE(outcome.repaymentNotes[0].isEmpty());
-    EXPECT_EQ(outcome.repaymentNotes[1], QStringLiteral("第200回の後には返済が終わっているため、入れていません。"));
+    EXPECT_TRUE(RepaymentNote(plan, outcome, 0).isEmpty());
+    EXPECT_EQ(RepaymentNote(plan, outcome, 1),
+              QStringLiteral("第200回の後には返済が終わっているため、入れていません。"));
 }
 
 // A repayment given by 年月 says the month as typed and the payment it
@@ -296,11 +295,11 @@ TEST(PlanSchedule, ARepaymentByMonthNamesItsMonthAndItsPayment)
                        InMonth(year + 20, 6, 1'000'000, RepaymentKind::ShortenTerm)};
     const PlanOutcome outcome = RunPlan(plan);
     // 5 years and 5 months after the first payment: the 66th.
-    EXPECT_EQ(outcome.repaymentWhen[0], QStringLiteral("%1年6月の返済（第66回）の後に返します。").arg(year + 5));
-    EXPECT_TRUE(outcome.repaymentNotes[0].isEmpty());
-    EXPECT_TRUE(outcome.repaymentWhen[1].isEmpty());
-    EXPECT_TRUE(outcome.repaymentWhen[2].isEmpty());
-    EXPECT_EQ(outcome.repaymentNotes[2],
+    EXPECT_EQ(RepaymentWhen(plan, outcome, 0), QStringLiteral("%1年6月の返済（第66回）の後に返します。").arg(year + 5));
+    EXPECT_TRUE(RepaymentNote(plan, outcome, 0).isEmpty());
+    EXPECT_TRUE(RepaymentWhen(plan, outcome, 1).isEmpty());
+    EXPECT_TRUE(RepaymentWhen(plan, outcome, 2).isEmpty());
+    EXPECT_EQ(RepaymentNote(plan, outcome, 2),
               QStringLiteral("%1年6月（第246回）の後には返済が終わっているため、入れていません。").arg(year + 20));
     EXPECT_TRUE(std::any_of(outcome.rows.begin(), outcome.rows.end(),
                             [](const PlanRow& row) { return row.repayment && row.number == 66; }));
@@ -406,7 +405,7 @@ TEST(PlanSchedule, ADearerLoweringKeepsTheInstalmentsAndSaysSo)
     ASSERT_GT(plain::Run(plan, {2}).Go().total, without);
 
     const PlanOutcome outcome = RunPlan(plan);
-    EXPECT_EQ(outcome.repaymentNotes[0],
+    EXPECT_EQ(RepaymentNote(plan, outcome, 0),
               QStringLiteral("返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。"));
     EXPECT_LE(outcome.total, without);
     Plan shortened = plan;
@@ -510,14 +509,15 @@ TEST(PlanSchedule, ARecurringLineSaysAfterWhichPaymentsItKeptTheInstalments)
     plan.repayments = {Every(1, 1, 15, 20'000, RepaymentKind::LowerInstalments)};
     const PlanOutcome outcome = RunPlan(plan);
     EXPECT_EQ(outcome.keptInstalments, QList<QList<int>>({{12, 24, 36, 48, 60, 72, 84, 96, 108}}));
-    EXPECT_EQ(outcome.repaymentNotes[0],
+    EXPECT_EQ(RepaymentNote(plan, outcome, 0),
               QStringLiteral("第12回・第24回・第36回・第48回・第60回・第72回・第84回・第96回・第108回の後は、"
                              "返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。"));
     ExpectAsPlain(plan, "毎年の返済額軽減型");
     // Repaid in full after the 150th payment, the later falls are said too.
     plan.repayments << After(150, kLargestPlanAmount, RepaymentKind::ShortenTerm);
-    EXPECT_TRUE(RunPlan(plan).repaymentNotes[0].endsWith(
-        QStringLiteral("（期間短縮型と同じ）。第156回の後には返済が終わっているため、そこからは入れていません。")));
+    EXPECT_TRUE(RepaymentNote(plan, RunPlan(plan), 0)
+                    .endsWith(QStringLiteral(
+                        "（期間短縮型と同じ）。第156回の後には返済が終わっているため、そこからは入れていません。")));
 }
 
 TEST(PlanSchedule, UnpaidInterestIsPaidAsTheUsersBankPaysIt)

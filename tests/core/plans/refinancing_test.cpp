@@ -1,5 +1,6 @@
 #include "planerrors.h"
 #include "planschedule.h"
+#include "planwords.h"
 #include "qstringprinter.h"
 #include "refinancing.h"
 #include "risingloan.h"
@@ -155,16 +156,6 @@ TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
     EXPECT_EQ(PaidBackText(atOnce, true), u"2027年1月（借り換えから1か月）"_s);
     EXPECT_EQ(PaidBackText(atOnce, false), u"2027年1月（初回から1か月）"_s);
     EXPECT_LT(raised.allPaid, ran3.allPaid);
-}
-
-TEST(Refinancing, SaysForEachPlanHowMuchLessOrMoreItCosts)
-{
-    EXPECT_EQ(RefinancingSentence(12'763'544, {{u"プランB"_s, 11'312'913}, {u"プランC"_s, 12'863'544}}),
-              u"プランBに借り換えると、これからの総支払額は145万631円少なくなります。"
-              u"プランCに借り換えると、これからの総支払額は10万円多くなります。"_s);
-    EXPECT_EQ(RefinancingSentence(100, {{u"プランB"_s, 100}}),
-              u"プランBに借り換えても、これからの総支払額は変わりません。"_s);
-    EXPECT_EQ(RefinancingSentence(100, {}), QString());
 }
 
 // The worked example of 使い方: the designed loan under a rising 変動 rate,

@@ -1,3 +1,4 @@
+#include "datetexts.h"
 #include "paperinstalment.h"
 #include "plainplan.h"
 #include "planchoices.h"
@@ -5,6 +6,7 @@
 #include "planrates.h"
 #include "planschedule.h"
 #include "plantexts.h"
+#include "planwords.h"
 #include "qstringprinter.h"
 #include "risingloan.h"
 #include "yen.h"
@@ -148,7 +150,7 @@ PlanTexts PaperOf(const Plan& under, int leftAs)
     if (now.nextReview > 0)
         paper.nextReview = MonthOf(under, now.nextReview);
     texts.bonusMonth = QString::number(under.bonusMonth);
-    texts.firstPayment = PlanDateText(under.firstPayment);
+    texts.firstPayment = SlashDateText(under.firstPayment);
     texts.method = CodeOf(MethodOptions(), under.method);
     const PlanRates& rates = under.rates;
     texts.rateType = CodeOf(RateTypeOptions(), rates.type);

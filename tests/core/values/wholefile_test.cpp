@@ -36,8 +36,8 @@ TEST(WholeFile, SaysWhichThingInTheWayStoppedTheWrite)
         const FileWritten written = WriteWholeFile("new", path);
         EXPECT_EQ(written.failure, failure) << path.toStdString();
         EXPECT_EQ(bool(written), failure == WriteFailure::None) << path.toStdString();
-        EXPECT_EQ(written.failure == WriteFailure::NoFolder, written.error != QFileDevice::NoError
-                                                                 && !written.errorString.isEmpty())
+        EXPECT_EQ(written.failure == WriteFailure::NoFolder,
+                  written.error != QFileDevice::NoError && !written.errorString.isEmpty())
             << "what the file system said comes with the failure it reported: " << path.toStdString();
     }
     EXPECT_EQ(ReadFile(folder.filePath(u"new.csv"_s)), "new");

@@ -13,16 +13,17 @@
 #include "planfile.h"
 #include "plangrid.h"
 #include "planinputs.h"
-#include "planresults.h"
 #include "planrows.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
 #include "plantexts.h"
 #include "planwindow.h"
+#include "planwords.h"
 #include "qstringprinter.h"
 #include "readfile.h"
 #include "refinancing.h"
 #include "risingloan.h"
+#include "typedvalues.h"
 #include "wholefile.h"
 #include "yen.h"
 
@@ -494,7 +495,7 @@ TEST_F(Plans, ALoanUnderWayIsTypedFromItsPaperAndRefinanced)
         {"paymentsLeft", u"300"_s},
         {"monthlyInstalment", Grouped(double(paper.monthlyInstalment))},
         {"bonusInstalment", Grouped(double(paper.bonusInstalment))},
-        {"workedRate", PlanRateText(paper.workedRate).chopped(1)},
+        {"workedRate", PercentText(paper.workedRate).chopped(1)},
         {"nextReview", u"2035/1"_s},
         {"rate", u"2.75"_s},
         {"stepFrom", u"2"_s},

@@ -1,7 +1,8 @@
-// Which plan costs least, said in words, and 万円 as buyers read them.
+// A plan's words: which plan costs least, what refinancing saves, and when
+// the costs come back, said as buyers read them.
 
-#include "plancomparison.h"
-#include "yen.h"
+#include "planwords.h"
+#include "qstringprinter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-TEST(OkuManYen, SpellsOkuAndManAndGroupsTheRest)
-{
-    const std::pair<qint64, QString> cases[] = {
-        {0, u"0円"_s},
-        {9'999, u"9,999円"_s},
-        {10'000, u"1万円"_s},
-        {292'905, u"29万2,905円"_s},
-        {3'524'264, u"352万4,264円"_s},
-        {100'000'000, u"1億円"_s},
-        {120'000'000, u"1億2,000万円"_s},
-        {100'000'001, u"1億1円"_s},
-        {565'446'773, u"5億6,544万6,773円"_s},
-        {999'999'999'999, u"9,999億9,999万9,999円"_s},
-    };
-    for (const auto& [yen, text] : cases)
-        EXPECT_EQ(OkuManYen(yen), text) << yen;
-}
 
 TEST(CheapestPlan, NamesTheLeastAndHowMuchLessItIsThanEachOther)
 {
@@ -99,6 +82,16 @@ TEST(CheapestPlan, WhateverTheTotalsTheSentenceHolds)
         EXPECT_EQ(said, std::count_if(plans.begin(), plans.end(), [&](const auto& p) { return p.allPaid != least; }))
             << sentence.toStdString();
     }
+}
+
+TEST(RefinancingSentence, SaysForEachPlanHowMuchLessOrMoreItCosts)
+{
+    EXPECT_EQ(RefinancingSentence(12'763'544, {{u"プランB"_s, 11'312'913}, {u"プランC"_s, 12'863'544}}),
+              u"プランBに借り換えると、これからの総支払額は145万631円少なくなります。"
+              u"プランCに借り換えると、これからの総支払額は10万円多くなります。"_s);
+    EXPECT_EQ(RefinancingSentence(100, {{u"プランB"_s, 100}}),
+              u"プランBに借り換えても、これからの総支払額は変わりません。"_s);
+    EXPECT_EQ(RefinancingSentence(100, {}), QString());
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "fieldmessage.h"
+#include "plan.h"
+#include "planfile.h"
+#include "planoutcome.h"
+#include "refinancing.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The comparison of 返済プラン比較 as one value: what each plan comes to,
+// set against plan A, in numbers and in the words the window, the paper
+// and a screen reader show. The plan window holds one and draws it.
+
+// What the chart's second panel shows: each plan's monthly payment, or,
+// against a loan under way, what each has paid so far.
+enum class SecondPanel { Instalments, PaidSoFar };
+
+// One column: a plan that reads and what it comes to, or the sentences of
+// what is wrong with it; nothing for an empty column.
+struct ComparedPlan {
+    bool started = false;
+    FieldMessages messages;
+    std::optional<Plan> plan;
+    // What it comes to, counted against A: what a loan lends beyond A's
+    // balances, where it refinances A, is taken off its 総支払額.
+    std::optional<PlanOutcome> outcome;
+    // It is a new loan that refinances plan A, a loan under way.
+    bool refinancesA = false;
+    // The month its costs come back against A; none for A itself, or where
+    // they never do.
+    std::optional<PaidBack> paidBack;
+    // Under each of its 繰上返済 lines, and beside a loan under way's
+    // instalments, what the plan has to say.
+    QStringList repaymentNotes;
+    QString paperMonthly;
+    QString paperBonus;
+
+    bool HasFigures() const { return outcome.has_value(); }
+};
+
+struct Comparison {
+    std::array<ComparedPlan, 3> plans;
+    // Plan A is typed as a loan under way, and reads as one: the others
+    // refinance it, and every figure counts from its next payment.
+    bool aTypedUnderWay = false;
+    bool againstLoanUnderWay = false;
+    // Above the figures: which plan costs least, or what refinancing A
+    // with each plan saves.
+    QString headline;
+    SecondPanel second = SecondPanel::Instalments;
+};
+
+// Reads each plan of `plans`, runs it, and sets it against plan A.
+Comparison Compare(const PlanSet& plans);
+
+// The plan's name as the comparison says it: 「プランA」.
+QString PlanName(int column);

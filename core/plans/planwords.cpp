@@ -1,0 +1,339 @@
+#include "planwords.h"
+
+#include "datetexts.h"
+#include "paperinstalment.h"
+#include "paymentnumber.h"
+#include "planchoices.h"
+#include "planrates.h"
+#include "typedvalues.h"
+#include "yen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const QString None = QStringLiteral("なし");
+
+// The payment a line given by 年月 follows.
+int PaymentOfLine(const Plan& plan, const PlannedRepayment& r)
+{
+    return PaymentInMonth(plan.firstPayment, r.year, r.month);
+}
+
+// "第12回・第24回"
+QString PaymentsText(const QList<int>& payments)
+{
+    QStringList each;
+    for (const int n : payments)
+        each << QStringLiteral("第%1回").arg(n);
+    return each.join(u'・');
+}
+
+} // namespace
+
+QString RepaymentWhen(const Plan& plan, const PlanOutcome& outcome, qsizetype line)
+{
+    const PlannedRepayment& r = plan.repayments[line];
+    if (r.timing != RepaymentTiming::InMonth || outcome.droppedAfter.value(line) != 0)
+        return {};
+    return QStringLiteral("%1の返済（第%2回）の後に返します。")
+        .arg(YearMonthText(r.year, r.month))
+        .arg(PaymentOfLine(plan, r));
+}
+
+QString RepaymentNote(const Plan& plan, const PlanOutcome& outcome, qsizetype line)
+{
+    const PlannedRepayment& r = plan.repayments[line];
+    const bool recurring = r.timing == RepaymentTiming::Recurring;
+    const QList<int> kept = outcome.keptInstalments.value(line);
+    const int dropped = outcome.droppedAfter.value(line);
+    QString text;
+    if (!kept.isEmpty())
+        text += recurring ? QStringLiteral("%1の後は、返済額を下げると総返済額が増えるため、"
+                                           "返済額はそのままにしました（期間短縮型と同じ）。")
+                                .arg(PaymentsText(kept))
+                          : QStringLiteral("返済額を下げると総返済額が増えるため、"
+                                           "返済額はそのままにしました（期間短縮型と同じ）。");
+    if (r.timing == RepaymentTiming::InMonth && dropped > 0)
+        // The month as typed, and the payment it names.
+        text += QStringLiteral("%1（第%2回）の後には返済が終わっているため、入れていません。")
+                    .arg(YearMonthText(r.year, r.month))
+                    .arg(PaymentOfLine(plan, r));
+    else if (dropped > 0)
+        text += QStringLiteral("第%1回の後には返済が終わっているため、%2入れていません。")
+                    .arg(dropped)
+                    .arg(recurring ? QStringLiteral("そこからは") : QString());
+    return text;
+}
+
+QStringList RepaymentNotes(const Plan& plan, const PlanOutcome& outcome)
+{
+    QStringList notes;
+    for (qsizetype line = 0; line < plan.repayments.size(); ++line)
+        notes << RepaymentWhen(plan, outcome, line) + RepaymentNote(plan, outcome, line);
+    return notes;
+}
+
+QString PaperInstalmentNote(const Plan& plan, bool bonus)
+{
+    const std::optional<PaperCheck> check = CheckPaperInstalment(plan, bonus);
+    if (!check)
+        return {};
+    switch (check->verdict) {
+    case PaperVerdict::Agrees: return QStringLiteral("計算と一致しています。");
+    case PaperVerdict::Rounding:
+        return QStringLiteral("計算では%1です（銀行の端数処理の違いと思われます）。返済予定表の額で計算します。")
+            .arg(YenText(check->workedOut));
+    case PaperVerdict::FarOff: break;
+    }
+    return QStringLiteral("計算では%1です。返済予定表の額を確かめてください。返済予定表の額で計算します。")
+        .arg(YenText(check->workedOut));
+}
+
+namespace {
+
+QString SignedYen(qint64 difference)
+{
+    if (difference == 0)
+        return QStringLiteral("差なし");
+    return (difference > 0 ? QStringLiteral("＋") : QStringLiteral("－")) + YenText(std::llabs(difference));
+}
+
+QString SignedMonths(int difference)
+{
+    if (difference == 0)
+        return QStringLiteral("同じ");
+    const int months = std::abs(difference);
+    QString text = difference > 0 ? QStringLiteral("＋") : QStringLiteral("－");
+    if (months >= 12)
+        text += QStringLiteral("%1年").arg(months / 12);
+    if (months % 12 != 0)
+        text += QStringLiteral("%1ヶ月").arg(months % 12);
+    return text + (difference > 0 ? QStringLiteral("遅い") : QStringLiteral("早い"));
+}
+
+int MonthsBetween(const QDate& from, const QDate& to)
+{
+    return (to.year() - from.year()) * 12 + to.month() - from.month();
+}
+
+} // namespace
+
+QStringList ResultLabels(bool underWay)
+{
+    // Against a loan under way, every plan counts from its next payment.
+    return {underWay ? QStringLiteral("次回の毎月返済額") : QStringLiteral("初回の毎月返済額"),
+            QStringLiteral("ボーナス時加算額"),
+            QStringLiteral("最大の毎月返済額"),
+            QStringLiteral("　最大になる最初の回"),
+            underWay ? QStringLiteral("これからの総返済額") : QStringLiteral("総返済額"),
+            underWay ? QStringLiteral("これからの利息") : QStringLiteral("利息総額"),
+            QStringLiteral("諸費用"),
+            underWay ? QStringLiteral("これからの総支払額") : QStringLiteral("総支払額"),
+            QStringLiteral("完済時期"),
+            QStringLiteral("最終回の一括返済"),
+            QStringLiteral("Aとの差（総支払額）"),
+            QStringLiteral("Aとの差（完済時期）"),
+            QStringLiteral("諸費用を取り戻す時期")};
+}
+
+QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool refinancing,
+                        const std::optional<PaidBack>& paidBack)
+{
+    const bool largest = outcome.largestFirstPaid != 0;
+    const QString againstNone = QStringLiteral("―");
+    return {YenText(outcome.firstMonthly),
+            outcome.firstBonus == 0 ? None : YenText(outcome.firstBonus),
+            largest ? YenText(outcome.largestMonthly) : None,
+            largest ? QStringLiteral("第%1回（%2）")
+                          .arg(outcome.largestFirstPaid)
+                          .arg(YearMonthText(outcome.largestFirstPaidOn))
+                    : None,
+            YenText(outcome.total),
+            YenText(outcome.interest),
+            YenText(outcome.costs),
+            YenText(outcome.allPaid),
+            YearMonthText(outcome.lastPayment),
+            outcome.finalLump == 0 ? None : YenText(outcome.finalLump),
+            a ? SignedYen(outcome.allPaid - a->allPaid) : againstNone,
+            a ? SignedMonths(MonthsBetween(a->lastPayment, outcome.lastPayment)) : againstNone,
+            a ? PaidBackText(paidBack, refinancing) : againstNone};
+}
+
+bool LumpStandsOut(const PlanOutcome& outcome)
+{
+    return outcome.finalLump > 0 && outcome.finalLump > outcome.largestMonthly;
+}
+
+namespace {
+
+QString RatesText(const Plan& plan)
+{
+    const PlanRates& r = plan.rates;
+    const QString type = OptionOf(RateTypeOptions(), r.type).label;
+    switch (r.type) {
+    case RateType::Fixed: return QStringLiteral("%1 %2").arg(type, PercentText(r.first));
+    case RateType::FixedPeriod:
+        if (r.fixedPayments > 0)
+            return QStringLiteral("%1 %2 を次回から%3回、その後 %4")
+                .arg(type, PercentText(r.first))
+                .arg(r.fixedPayments)
+                .arg(PercentText(r.after));
+        return QStringLiteral("%1 %2年 %3、その後 %4")
+            .arg(type)
+            .arg(r.fixedYears)
+            .arg(PercentText(r.first), PercentText(r.after));
+    case RateType::Variable: break;
+    }
+    QString text = QStringLiteral("%1 当初 %2").arg(type, PercentText(r.first));
+    if (r.scenario == RateScenario::Steps)
+        text += QStringLiteral("、%1年目から%2年ごとに＋%3（上限 %4）")
+                    .arg(r.stepFromYear)
+                    .arg(r.stepEveryYears)
+                    .arg(PercentText(r.stepRise), PercentText(r.stepCap));
+    for (const RateFrom& change : r.table)
+        if (r.scenario == RateScenario::Table)
+            text += QStringLiteral("、%1年目から %2").arg(change.fromYear).arg(PercentText(change.rate));
+    if (FollowsFiveYearRule(plan))
+        text += QStringLiteral("（5年・125%ルールあり、未払利息は%1）")
+                    .arg(OptionOf(UnpaidInterestOptions(), plan.unpaidInterest).label);
+    else if (plan.method == RepaymentMethod::EqualInstalments)
+        text += QStringLiteral("（5年・125%ルールなし）");
+    return text;
+}
+
+QString RepaymentText(const PlannedRepayment& r)
+{
+    QString when;
+    switch (r.timing) {
+    case RepaymentTiming::AfterPayment: when = QStringLiteral("第%1回の後").arg(r.afterPayment); break;
+    case RepaymentTiming::InMonth: when = YearMonthText(r.year, r.month) + QStringLiteral("の返済の後"); break;
+    case RepaymentTiming::Recurring:
+        when = QStringLiteral("%1年目から%2年目まで%3年ごと").arg(r.fromYear).arg(r.toYear).arg(r.everyYears);
+        break;
+    }
+    return when + u' ' + YenText(r.amount) + u' ' + OptionOf(EffectOptions(), r.effect).label;
+}
+
+// A loan under way as its paper gave it.
+QStringList PaperTexts(const Plan& plan)
+{
+    const LoanUnderWay& now = *plan.underWay;
+    const bool principal = plan.method == RepaymentMethod::EqualPrincipal;
+    QString instalments = QStringLiteral("今の返済額 毎月 %1").arg(YenText(now.monthlyInstalment));
+    if (plan.bonusPart > 0)
+        instalments += QStringLiteral("・ボーナス時 %1").arg(YenText(now.bonusInstalment));
+    return {QStringLiteral("返済中：残高 %1（うちボーナス返済分 %2、%3月・%4月）")
+                .arg(YenText(plan.loan), YenText(plan.bonusPart))
+                .arg(plan.bonusMonth)
+                .arg(plan.bonusMonth + 6),
+            QStringLiteral("次回 %1 から残り%2回、%3、%4%5")
+                .arg(SlashDateText(plan.firstPayment))
+                .arg(plan.Payments())
+                .arg(OptionOf(MethodOptions(), plan.method).label, instalments,
+                     principal ? QStringLiteral("（元金）") : QString())};
+}
+
+// Each cost that is not nothing: 「諸費用 事務手数料 2.2%、一括返済手数料 33,000円」.
+QString CostsText(const PlanCosts& costs)
+{
+    QStringList each;
+    if (costs.feeAsPercent ? costs.feePercent > 0 : costs.feeYen > 0)
+        each << QStringLiteral("事務手数料 ")
+                + (costs.feeAsPercent ? PercentText(costs.feePercent) : YenText(costs.feeYen));
+    for (const auto& [name, amount] : {std::pair{QStringLiteral("保証料"), costs.guarantee},
+                                       {QStringLiteral("一括返済手数料"), costs.prepaymentFee},
+                                       {QStringLiteral("登記費用"), costs.registration},
+                                       {QStringLiteral("印紙税"), costs.stamp},
+                                       {QStringLiteral("その他"), costs.other}})
+        if (amount > 0)
+            each << name + u' ' + YenText(amount);
+    return each.isEmpty() ? QString() : QStringLiteral("諸費用 ") + each.join(QStringLiteral("、"));
+}
+
+} // namespace
+
+QStringList TermsTexts(const Plan& plan, const Plan* a)
+{
+    QStringList lines;
+    if (plan.underWay) {
+        lines << PaperTexts(plan);
+    } else {
+        if (a && a->underWay) {
+            const qint64 beyond = LentBeyond(plan, *a);
+            lines << (beyond > 0 ? QStringLiteral("プランAの借り換え（借り増し %1）").arg(YenText(beyond))
+                                 : QStringLiteral("プランAの借り換え"));
+        }
+        lines << QStringLiteral("借入額 %1（うちボーナス返済分 %2、%3月・%4月）")
+                     .arg(YenText(plan.loan), YenText(plan.bonusPart))
+                     .arg(plan.bonusMonth)
+                     .arg(plan.bonusMonth + 6);
+        lines << QStringLiteral("返済期間 %1年%2ヶ月（%3回）、初回 %4、%5")
+                     .arg(plan.years)
+                     .arg(plan.months)
+                     .arg(plan.Payments())
+                     .arg(SlashDateText(plan.firstPayment), OptionOf(MethodOptions(), plan.method).label);
+    }
+    lines << RatesText(plan);
+    for (const PlannedRepayment& r : plan.repayments)
+        lines << QStringLiteral("繰上返済 ") + RepaymentText(r);
+    // A loan under way has no costs of its own.
+    if (const QString costs = CostsText(plan.costs); !costs.isEmpty())
+        lines << costs;
+    return lines;
+}
+
+QString PaidBackText(const std::optional<PaidBack>& paidBack, bool refinancing)
+{
+    if (!paidBack)
+        return QStringLiteral("取り戻せません");
+    return QStringLiteral("%1（%2から%3か月）")
+        .arg(YearMonthText(paidBack->date), refinancing ? QStringLiteral("借り換え") : QStringLiteral("初回"))
+        .arg(paidBack->months);
+}
+
+namespace {
+
+// The plans, the one that costs least first; plans that cost the same in
+// the order given.
+QList<PlanTotal> LeastFirst(QList<PlanTotal> plans)
+{
+    std::stable_sort(plans.begin(), plans.end(),
+                     [](const PlanTotal& x, const PlanTotal& y) { return x.allPaid < y.allPaid; });
+    return plans;
+}
+
+} // namespace
+
+QString CheapestPlanSentence(const QList<PlanTotal>& plans)
+{
+    if (plans.size() < 2)
+        return {};
+    const QList<PlanTotal> sorted = LeastFirst(plans);
+    const qint64 least = sorted.front().allPaid;
+    QStringList cheapest, against;
+    for (const PlanTotal& plan : sorted) {
+        if (plan.allPaid == least)
+            cheapest << plan.name;
+        else
+            against << plan.name + QStringLiteral("より") + OkuManYen(plan.allPaid - least);
+    }
+    if (against.isEmpty())
+        return QStringLiteral("総支払額は、どのプランも同じです。");
+    const QString who = cheapest.size() == 1 ? cheapest.front() : cheapest.join(u'と') + QStringLiteral("（同額）");
+    return QStringLiteral("総支払額がいちばん少ないのは%1で、%2少なくなります。").arg(who, against.join(u'、'));
+}
+
+QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans)
+{
+    QStringList each;
+    for (const PlanTotal& plan : LeastFirst(plans)) {
+        const qint64 difference = plan.allPaid - aAllPaid;
+        each << (difference == 0 ? QStringLiteral("%1に借り換えても、これからの総支払額は変わりません。").arg(plan.name)
+                                 : QStringLiteral("%1に借り換えると、これからの総支払額は%2%3なります。")
+                                       .arg(plan.name, OkuManYen(std::llabs(difference)),
+                                            difference < 0 ? QStringLiteral("少なく") : QStringLiteral("多く")));
+    }
+    return each.join(QString());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "plan.h"
+#include "planoutcome.h"
+#include "refinancing.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A plan's words, made from the engine's numbers in this one place: what
+// the plan window, its paper, its files and a screen reader say of a plan.
+
+// What each listed repayment line says under it: where a line given by 年月
+// falls (「2030年6月の返済（第66回）の後に返します。」), then the payments
+// after which a 返済額軽減型 line kept the instalments, or that it fell after
+// the loan was repaid; empty where it has nothing to say.
+QString RepaymentWhen(const Plan& plan, const PlanOutcome& outcome, qsizetype line);
+QString RepaymentNote(const Plan& plan, const PlanOutcome& outcome, qsizetype line);
+QStringList RepaymentNotes(const Plan& plan, const PlanOutcome& outcome);
+
+// What to say beside a loan under way's typed instalment: 「計算と一致して
+// います。」, or the figure the rules give and that the paper's is used;
+// empty where there is nothing to compare.
+QString PaperInstalmentNote(const Plan& plan, bool bonus);
+
+// The figures the comparison shows for each plan, in the order of
+// ResultLabels(); the differences against plan A where `a` is given, with
+// the month the plan's costs come back against it. Where A is a loan under
+// way, the figures count from its next payment, and a plan that refinances
+// it says 借り換えから.
+QStringList ResultLabels(bool underWay = false);
+QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool refinancing,
+                        const std::optional<PaidBack>& paidBack);
+
+// The row of 最終回の一括返済, which stands out where there is one: a last
+// payment above the largest monthly one is a sum to save for.
+constexpr int kLumpRow = 9;
+// The row of 諸費用を取り戻す時期.
+constexpr int kPaidBackRow = 12;
+bool LumpStandsOut(const PlanOutcome& outcome);
+
+// What a plan is, in a few lines of words: the loan, the term, the method,
+// the rates, the repayments and the costs; a loan under way as its paper
+// gave it, and a plan that refinances plan A `a` says so.
+QStringList TermsTexts(const Plan& plan, const Plan* a = nullptr);
+
+// 「2029年6月（借り換えから30か月）」, 「2029年6月（初回から30か月）」 or
+// 「取り戻せません」.
+QString PaidBackText(const std::optional<PaidBack>& paidBack, bool refinancing);
+
+// A plan's name and what it costs in all (総支払額, or これからの総支払額).
+struct PlanTotal {
+    QString name;
+    qint64 allPaid = 0;
+};
+
+// Which plan costs least in all and by how much against each of the others,
+// the nearest first, in 万円 as buyers read them: 「総支払額がいちばん少ない
+// のはプランAで、プランCより29万2,905円、プランBより352万4,264円少なくなり
+// ます。」. Plans that tie for least are named together. Empty for fewer than
+// two plans.
+QString CheapestPlanSentence(const QList<PlanTotal>& plans);
+
+// 「プランBに借り換えると、これからの総支払額は145万631円少なくなります。」
+// for each plan against A under way, nearest first; empty for none.
+QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans);
