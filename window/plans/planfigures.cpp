@@ -1,8 +1,8 @@
 #include "planfigures.h"
 
 #include "palette.h"
-#include "planpieces.h"
 #include "planchart.h"
+#include "planpieces.h"
 #include "planwords.h"
 #include "wrappinglabel.h"
 

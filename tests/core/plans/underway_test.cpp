@@ -1,5 +1,6 @@
 #include "datetexts.h"
 #include "paperinstalment.h"
+#include "papertexts.h"
 #include "plainplan.h"
 #include "planchoices.h"
 #include "planerrors.h"
@@ -108,66 +109,6 @@ void Count(const Plan& plan, const Plan& under, Seen& seen)
     seen.stepped += plan.rates.type == RateType::Variable && plan.rates.scenario == RateScenario::Steps;
     seen.tabled += plan.rates.type == RateType::Variable && plan.rates.scenario == RateScenario::Table;
     seen.repaid += !plan.repayments.isEmpty();
-}
-
-QString PercentText(int thousandths)
-{
-    return QStringLiteral("%1.%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QChar(u'0'));
-}
-
-QString MonthOf(const Plan& plan, int n)
-{
-    const QDate date = plan.firstPayment.addMonths(n - 1);
-    return QStringLiteral("%1/%2").arg(date.year()).arg(date.month());
-}
-
-// A loan under way as a user types it from the bank's paper, the payments
-// left as a count, as the last payment's month, or both.
-PlanTexts PaperOf(const Plan& under, int leftAs)
-{
-    const LoanUnderWay& now = *under.underWay;
-    PlanTexts texts;
-    texts.status = CodeOf(UnderWayOptions(), true);
-    UnderWayTexts& paper = texts.underWay;
-    paper.monthlyBalance = QString::number(under.loan - under.bonusPart);
-    paper.bonusBalance = QString::number(under.bonusPart);
-    paper.monthlyUnpaid = QString::number(now.monthlyUnpaid);
-    paper.bonusUnpaid = QString::number(now.bonusUnpaid);
-    if (leftAs != 1)
-        paper.paymentsLeft = QString::number(under.Payments());
-    if (leftAs != 0)
-        paper.lastMonth = MonthOf(under, under.Payments());
-    paper.paymentDay = QString::number(now.paymentDay);
-    if (now.bonusLast > 0)
-        paper.bonusLast = MonthOf(under, now.bonusLast);
-    paper.monthlyInstalment = QString::number(now.monthlyInstalment);
-    paper.bonusInstalment = QString::number(now.bonusInstalment);
-    paper.workedRate = PercentText(now.workedRate);
-    paper.monthlyCapped = CodeOf(CappedOptions(), now.monthlyCapped);
-    paper.bonusCapped = CodeOf(CappedOptions(), now.bonusCapped);
-    if (under.rates.type == RateType::FixedPeriod)
-        paper.fixedEnd = MonthOf(under, under.rates.fixedPayments);
-    if (now.nextReview > 0)
-        paper.nextReview = MonthOf(under, now.nextReview);
-    texts.bonusMonth = QString::number(under.bonusMonth);
-    texts.firstPayment = SlashDateText(under.firstPayment);
-    texts.method = CodeOf(MethodOptions(), under.method);
-    const PlanRates& rates = under.rates;
-    texts.rateType = CodeOf(RateTypeOptions(), rates.type);
-    texts.rate = PercentText(rates.first);
-    texts.afterRate = PercentText(rates.after);
-    texts.scenario = CodeOf(ScenarioOptions(), rates.scenario);
-    texts.stepFrom = QString::number(rates.stepFromYear);
-    texts.stepEvery = QString::number(rates.stepEveryYears);
-    texts.stepRise = PercentText(rates.stepRise);
-    texts.stepCap = PercentText(rates.stepCap);
-    QStringList table;
-    for (const RateFrom& change : rates.table)
-        table << QStringLiteral("%1年目 %2").arg(change.fromYear).arg(PercentText(change.rate));
-    texts.table = table.join(u'、');
-    texts.fiveYearRule = CodeOf(FiveYearRuleOptions(), rates.fiveYearRule);
-    texts.unpaidInterest = CodeOf(UnpaidInterestOptions(), under.unpaidInterest);
-    return texts;
 }
 
 } // namespace
