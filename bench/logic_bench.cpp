@@ -4,6 +4,7 @@
 #include "loan.h"
 #include "memoryfieldstore.h"
 #include "plainschedule.h"
+#include "planreader.h"
 #include "planschedule.h"
 #include "plantexts.h"
 #include "prepayment.h"

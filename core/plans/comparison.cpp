@@ -1,6 +1,7 @@
 #include "comparison.h"
 
 #include "planchoices.h"
+#include "planreader.h"
 #include "planschedule.h"
 #include "planwords.h"
 
@@ -30,13 +31,12 @@ ComparedPlan Run(const std::optional<PlanTexts>& texts)
 }
 
 // Against a loan under way as plan A, a new loan refinances it: what it
-// lends beyond A's balances comes back to the user. A loan under way
-// beside A is another view of a loan, not a refinancing.
+// lends beyond A's balances comes back to the user.
 void SetAgainstA(ComparedPlan& column, const ComparedPlan& a)
 {
     if (!column.HasFigures() || !a.HasFigures())
         return;
-    column.refinancesA = a.plan->underWay && !column.plan->underWay;
+    column.refinancesA = Refinances(*column.plan, *a.plan);
     if (column.refinancesA)
         column.outcome = CountAgainst(*column.outcome, *column.plan, *a.plan);
     column.paidBack = CostsPaidBack(*column.outcome, *a.outcome);

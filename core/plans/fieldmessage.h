@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// The fields of a plan a sentence can be about, so that the plan window
-// shows the sentence beside the field it names and marks that field.
+// The fields of a plan, each a row of the table of fields (planfields.h),
+// and what a sentence can be about, so that the plan window shows the
+// sentence beside the field it names and marks that field.
 enum class PlanField {
     Plan, // the plan as a whole, or what is still to be typed
+    Status,
     Loan,
     BonusPart,
     BonusMonth,
@@ -15,19 +17,31 @@ enum class PlanField {
     Months,
     Term, // both of the term's fields
     FirstPayment,
+    Method,
+    RateType,
     Rate,
     FixedYears,
     AfterRate,
+    Scenario,
+    FiveYearRule,
     StepFrom,
     StepEvery,
     StepRise,
     StepCap,
     Table,
+    UnpaidInterest,
+    // A 繰上返済 line.
+    Timing,
     RepaymentAmount,
     RepaymentAfter,
     RepaymentMonth,
     RepaymentEvery,
+    RepaymentFrom,
+    RepaymentTo,
     RepaymentYears, // both 年目 fields of a recurring line
+    Effect,
+    // The costs.
+    FeeKind,
     Fee,
     Guarantee,
     Other,
@@ -39,12 +53,15 @@ enum class PlanField {
     BonusBalance,
     MonthlyUnpaid,
     BonusUnpaid,
+    NextPayment,
     PaymentsLeft,
     LastMonth,
     PaymentDay,
     BonusLast,
     MonthlyInstalment,
+    MonthlyCapped,
     BonusInstalment,
+    BonusCapped,
     WorkedRate,
     FixedEnd,
     NextReview,

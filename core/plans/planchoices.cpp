@@ -8,6 +8,17 @@ const Options<RepaymentMethod>& MethodOptions()
     return options;
 }
 
+const Options<int>& BonusMonthOptions()
+{
+    static const Options<int> options = [] {
+        Options<int> months;
+        for (int first = 1; first <= 6; ++first)
+            months.push_back({first, QString::number(first), QStringLiteral("%1月・%2月").arg(first).arg(first + 6)});
+        return months;
+    }();
+    return options;
+}
+
 const Options<RateType>& RateTypeOptions()
 {
     static const Options<RateType> options = {

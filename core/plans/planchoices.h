@@ -7,6 +7,8 @@
 // at and an unknown code reads as.
 
 const Options<RepaymentMethod>& MethodOptions();
+// The first of the two bonus months, 1 to 6: 「1月・7月」 to 「6月・12月」.
+const Options<int>& BonusMonthOptions();
 const Options<RateType>& RateTypeOptions();
 const Options<RateScenario>& ScenarioOptions();
 const Options<RepaymentTiming>& TimingOptions();

@@ -1,6 +1,7 @@
 #include "planfile.h"
 
 #include "planchoices.h"
+#include "planfields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,86 +15,39 @@ namespace {
 constexpr int kVersion = 3;
 const QString kKind = QStringLiteral("numorika-plans");
 
-// Every text of a plan and of a repayment, by its key in the file.
-template <typename Texts>
-using TextFields = std::initializer_list<std::pair<const char*, QString Texts::*>>;
+// Each text of the table's rows, under its key: the plan's own, a loan
+// under way's in an object of their own, or a repayment line's.
+enum class Part { Plan, UnderWay };
 
-const TextFields<PlanTexts> kPlanFields = {
-    {"loan", &PlanTexts::loan},
-    {"bonusPart", &PlanTexts::bonusPart},
-    {"bonusMonth", &PlanTexts::bonusMonth},
-    {"years", &PlanTexts::years},
-    {"months", &PlanTexts::months},
-    {"firstPayment", &PlanTexts::firstPayment},
-    {"method", &PlanTexts::method},
-    {"rateType", &PlanTexts::rateType},
-    {"rate", &PlanTexts::rate},
-    {"fixedYears", &PlanTexts::fixedYears},
-    {"afterRate", &PlanTexts::afterRate},
-    {"scenario", &PlanTexts::scenario},
-    {"stepFrom", &PlanTexts::stepFrom},
-    {"stepEvery", &PlanTexts::stepEvery},
-    {"stepRise", &PlanTexts::stepRise},
-    {"stepCap", &PlanTexts::stepCap},
-    {"table", &PlanTexts::table},
-    {"fiveYearRule", &PlanTexts::fiveYearRule},
-    {"unpaidInterest", &PlanTexts::unpaidInterest},
-    {"feeKind", &PlanTexts::feeKind},
-    {"fee", &PlanTexts::fee},
-    {"guarantee", &PlanTexts::guarantee},
-    {"other", &PlanTexts::other},
-    {"prepaymentFee", &PlanTexts::prepaymentFee},
-    {"registration", &PlanTexts::registration},
-    {"stamp", &PlanTexts::stamp},
-    {"status", &PlanTexts::status},
-};
+bool InPart(const FieldInfo& row, Part part)
+{
+    return row.inFile && row.inUnderWayTexts == (part == Part::UnderWay);
+}
 
-const TextFields<UnderWayTexts> kUnderWayFields = {
-    {"monthlyBalance", &UnderWayTexts::monthlyBalance},
-    {"bonusBalance", &UnderWayTexts::bonusBalance},
-    {"monthlyUnpaid", &UnderWayTexts::monthlyUnpaid},
-    {"bonusUnpaid", &UnderWayTexts::bonusUnpaid},
-    {"paymentsLeft", &UnderWayTexts::paymentsLeft},
-    {"lastMonth", &UnderWayTexts::lastMonth},
-    {"paymentDay", &UnderWayTexts::paymentDay},
-    {"bonusLast", &UnderWayTexts::bonusLast},
-    {"monthlyInstalment", &UnderWayTexts::monthlyInstalment},
-    {"bonusInstalment", &UnderWayTexts::bonusInstalment},
-    {"workedRate", &UnderWayTexts::workedRate},
-    {"monthlyCapped", &UnderWayTexts::monthlyCapped},
-    {"bonusCapped", &UnderWayTexts::bonusCapped},
-    {"fixedEnd", &UnderWayTexts::fixedEnd},
-    {"nextReview", &UnderWayTexts::nextReview},
-};
-
-const TextFields<RepaymentTexts> kRepaymentFields = {
-    {"timing", &RepaymentTexts::timing},     {"afterPayment", &RepaymentTexts::afterPayment},
-    {"month", &RepaymentTexts::month},       {"everyYears", &RepaymentTexts::everyYears},
-    {"fromYear", &RepaymentTexts::fromYear}, {"toYear", &RepaymentTexts::toYear},
-    {"amount", &RepaymentTexts::amount},     {"effect", &RepaymentTexts::effect},
-};
-
-template <typename Texts>
-QJsonObject ToJson(const Texts& texts, const TextFields<Texts>& fields)
+template <typename Row, typename Texts>
+QJsonObject ToJson(const Texts& texts, const QList<Row>& rows, Part part = Part::Plan)
 {
     QJsonObject object;
-    for (const auto& [key, member] : fields)
-        object.insert(QLatin1String(key), texts.*member);
+    for (const Row& row : rows)
+        if (InPart(row.info, part))
+            object.insert(QLatin1String(row.info.key), TextOf(row, texts));
     return object;
 }
 
 // False where a key is there but holds no text; a missing key keeps its
 // default.
-template <typename Texts>
-bool FromJson(const QJsonObject& object, Texts& texts, const TextFields<Texts>& fields)
+template <typename Row, typename Texts>
+bool FromJson(const QJsonObject& object, Texts& texts, const QList<Row>& rows, Part part = Part::Plan)
 {
-    for (const auto& [key, member] : fields) {
-        const QJsonValue value = object.value(QLatin1String(key));
+    for (const Row& row : rows) {
+        if (!InPart(row.info, part))
+            continue;
+        const QJsonValue value = object.value(QLatin1String(row.info.key));
         if (value.isUndefined())
             continue;
         if (!value.isString())
             return false;
-        texts.*member = value.toString();
+        row.text(texts) = value.toString();
     }
     return true;
 }
@@ -101,18 +55,18 @@ bool FromJson(const QJsonObject& object, Texts& texts, const TextFields<Texts>& 
 std::optional<PlanTexts> PlanFromJson(const QJsonObject& object)
 {
     PlanTexts texts;
-    if (!FromJson(object, texts, kPlanFields))
+    if (!FromJson(object, texts, PlanFields()))
         return std::nullopt;
     const QJsonValue underWay = object.value(QStringLiteral("underWay"));
     if (!underWay.isUndefined()
-        && (!underWay.isObject() || !FromJson(underWay.toObject(), texts.underWay, kUnderWayFields)))
+        && (!underWay.isObject() || !FromJson(underWay.toObject(), texts, PlanFields(), Part::UnderWay)))
         return std::nullopt;
     const QJsonValue repayments = object.value(QStringLiteral("repayments"));
     if (!repayments.isUndefined() && !repayments.isArray())
         return std::nullopt;
     for (const QJsonValue& value : repayments.toArray()) {
         RepaymentTexts repayment;
-        if (!value.isObject() || !FromJson(value.toObject(), repayment, kRepaymentFields))
+        if (!value.isObject() || !FromJson(value.toObject(), repayment, LineFields()))
             return std::nullopt;
         texts.repayments << repayment;
     }
@@ -129,12 +83,12 @@ QByteArray PlanFileBytes(const PlanSet& plans)
             list.append(QJsonValue::Null);
             continue;
         }
-        QJsonObject object = ToJson(*plan, kPlanFields);
+        QJsonObject object = ToJson(*plan, PlanFields());
         QJsonArray repayments;
         for (const RepaymentTexts& repayment : plan->repayments)
-            repayments.append(ToJson(repayment, kRepaymentFields));
+            repayments.append(ToJson(repayment, LineFields()));
         object.insert(QStringLiteral("repayments"), repayments);
-        object.insert(QStringLiteral("underWay"), ToJson(plan->underWay, kUnderWayFields));
+        object.insert(QStringLiteral("underWay"), ToJson(*plan, PlanFields(), Part::UnderWay));
         list.append(object);
     }
     const QJsonObject file{

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "fieldmessage.h"
-#include "plan.h"
 #include "planchoices.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
-
-#include <variant>
 
 // A plan as its window's fields hold it: what the user typed, and the codes
 // of the choices (planchoices.h). This is what the plan file and the last session keep, so
@@ -80,10 +75,3 @@ struct PlanTexts {
     QList<RepaymentTexts> repayments;
     bool operator==(const PlanTexts&) const = default;
 };
-
-// The plan the texts describe, or a sentence for each wrong field, naming
-// it, with the field it is about (PlanFieldErrors' sentences among them).
-std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts);
-
-// The same, with the sentences alone.
-std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts);

@@ -50,11 +50,8 @@ QString RepaymentNote(const Plan& plan, const PlanOutcome& outcome, qsizetype li
     const int dropped = outcome.droppedAfter.value(line);
     QString text;
     if (!kept.isEmpty())
-        text += recurring ? QStringLiteral("%1の後は、返済額を下げると総返済額が増えるため、"
-                                           "返済額はそのままにしました（期間短縮型と同じ）。")
-                                .arg(PaymentsText(kept))
-                          : QStringLiteral("返済額を下げると総返済額が増えるため、"
-                                           "返済額はそのままにしました（期間短縮型と同じ）。");
+        text += (recurring ? PaymentsText(kept) + QStringLiteral("の後は、") : QString())
+            + QStringLiteral("返済額を下げると総返済額が増えるため、返済額はそのままにしました（期間短縮型と同じ）。");
     if (r.timing == RepaymentTiming::InMonth && dropped > 0)
         // The month as typed, and the payment it names.
         text += QStringLiteral("%1（第%2回）の後には返済が終わっているため、入れていません。")
@@ -260,7 +257,7 @@ QStringList TermsTexts(const Plan& plan, const Plan* a)
     if (plan.underWay) {
         lines << PaperTexts(plan);
     } else {
-        if (a && a->underWay) {
+        if (a && Refinances(plan, *a)) {
             const qint64 beyond = LentBeyond(plan, *a);
             lines << (beyond > 0 ? QStringLiteral("プランAの借り換え（借り増し %1）").arg(YenText(beyond))
                                  : QStringLiteral("プランAの借り換え"));

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <set>
 
+bool Refinances(const Plan& plan, const Plan& a)
+{
+    return a.underWay && !plan.underWay;
+}
+
 qint64 LentBeyond(const Plan& plan, const Plan& a)
 {
-    return a.underWay && !plan.underWay ? std::max<qint64>(0, plan.loan - a.loan) : 0;
+    return Refinances(plan, a) ? std::max<qint64>(0, plan.loan - a.loan) : 0;
 }
 
 PlanOutcome CountAgainst(PlanOutcome outcome, const Plan& plan, const Plan& a)

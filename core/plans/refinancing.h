@@ -11,8 +11,12 @@
 // beside it refinances it: from A's next payment on, what each pays, its
 // costs included, against what A would go on paying.
 
-// What `plan` lends beyond the balances of `a` where it refinances it (`a`
-// under way, `plan` a new loan); 0 otherwise.
+// Whether `plan` refinances plan `a`: `a` is a loan under way, and `plan` a
+// new loan. A loan under way beside it is another view of a loan.
+bool Refinances(const Plan& plan, const Plan& a);
+
+// What `plan` lends beyond the balances of `a` where it refinances it; 0
+// otherwise.
 qint64 LentBeyond(const Plan& plan, const Plan& a);
 
 // `outcome` as the comparison counts it against `a`: where `a` is under way

@@ -13,6 +13,11 @@
 
 QWidget* FieldRow(std::initializer_list<QWidget*> widgets)
 {
+    return FieldRow(QList<QWidget*>(widgets));
+}
+
+QWidget* FieldRow(const QList<QWidget*>& widgets)
+{
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,6 +41,11 @@ void LabelForScreenReaders(QComboBox& choice)
 
 QWidget* FieldLines(std::initializer_list<QWidget*> lines)
 {
+    return FieldLines(QList<QWidget*>(lines));
+}
+
+QWidget* FieldLines(const QList<QWidget*>& lines)
+{
     auto* block = new QWidget;
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,12 +55,25 @@ QWidget* FieldLines(std::initializer_list<QWidget*> lines)
     return block;
 }
 
+namespace {
+
+const char* const PlainDescription = "plainDescription";
+
+} // namespace
+
+void Describe(QWidget& field, const QString& description)
+{
+    field.setToolTip(description);
+    field.setProperty(PlainDescription, description);
+    if (!field.property("wrong").toBool())
+        field.setAccessibleDescription(description);
+}
+
 void MarkWrong(QWidget& field, const QString& message)
 {
-    static const char* const plain = "plainDescription";
-    if (!field.property(plain).isValid())
-        field.setProperty(plain, field.accessibleDescription());
-    const QString description = field.property(plain).toString();
+    if (!field.property(PlainDescription).isValid())
+        field.setProperty(PlainDescription, field.accessibleDescription());
+    const QString description = field.property(PlainDescription).toString();
     field.setAccessibleDescription(message.isEmpty()           ? description
                                        : description.isEmpty() ? message
                                                                : message + u' ' + description);

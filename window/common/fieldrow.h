@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -15,6 +16,7 @@ class QWidget;
 // Widgets in a row, words between the fields, the rest of the row empty.
 // Its choices are named for screen readers (LabelForScreenReaders).
 QWidget* FieldRow(std::initializer_list<QWidget*> widgets);
+QWidget* FieldRow(const QList<QWidget*>& widgets);
 
 // On Linux a screen reader names a choice by the label whose buddy it is,
 // and takes its accessible name for its current value: a choice placed
@@ -24,10 +26,15 @@ void LabelForScreenReaders(QComboBox& choice);
 
 // Rows of fields one under the other, as one row of the grid.
 QWidget* FieldLines(std::initializer_list<QWidget*> lines);
+QWidget* FieldLines(const QList<QWidget*>& lines);
 
 // Marks a field a sentence says is wrong, and gives the sentence to a
 // screen reader with it; an empty sentence takes the mark away.
 void MarkWrong(QWidget& field, const QString& message);
+
+// What a field is about, on hovering and for a screen reader: what the
+// screen reader hears with a sentence MarkWrong gives it, and without.
+void Describe(QWidget& field, const QString& description);
 
 // Words beside a field: a unit, or the text that joins two fields.
 QLabel* UnitLabel(const QString& text);

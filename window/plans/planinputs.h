@@ -1,18 +1,16 @@
 #pragma once
 
+#include "fieldmessage.h"
+#include "planlayout.h"
 #include "plantexts.h"
 
-#include <QHash>
-
+#include <QList>
 #include <QObject>
 
-class QCheckBox;
-class QComboBox;
+class FieldSet;
 class QLabel;
-class QLineEdit;
 class QWidget;
 class RepaymentList;
-class UnderWayInputs;
 
 // One row of a plan's fields: what the grid's first column calls it, and
 // the widget that holds its fields.
@@ -21,15 +19,16 @@ struct InputRow {
     QWidget* fields;
 };
 
-// The fields of one plan, a column of the comparison's grid: each row a
-// field, so that the plans' fields stand side by side. The fields that a
-// choice does not use are hidden.
+// The fields of one plan, a column of the comparison's grid: the table of
+// fields' widgets laid out in the column's rows, so that the plans' fields
+// stand side by side. The fields the plan's choices do not use are hidden,
+// and a row with none in use with them.
 class PlanInputs : public QObject {
     Q_OBJECT
 
 public:
     // The plan's name ("A"). Its rows have no parent until the window lays
-    // them out, and no texts until SetTexts gives them.
+    // them out, and show nothing of the plan until SetTexts gives it.
     explicit PlanInputs(const QString& name, QObject* parent = nullptr);
 
     PlanTexts Texts() const;
@@ -46,8 +45,6 @@ public:
     void OrderTabs();
     // The rows, in reading order, for the comparison's grid.
     const QList<InputRow>& Rows() const { return rows_; }
-    // Whether the plan is chosen as a loan under way (返済中).
-    bool UnderWay() const;
 
 signals:
     void changed();
@@ -55,58 +52,27 @@ signals:
     void rowsShown();
 
 private:
-    QLineEdit* Line(const QString& name, const QString& accessibleName, const QString& longest);
-    QComboBox* Choice(const QString& name, const QString& accessibleName,
-                      const QList<std::pair<QString, QString>>& items);
-    void ShowChoices();
-    void ExplainYears(bool underWay);
-    QWidget* WithMessage(QWidget* fields);
-    QList<QWidget*> FieldsOf(PlanField field) const;
-    QWidget* RowOf(const QWidget* field) const;
+    // A row as laid out: the line under it for what is wrong in it, and
+    // each of its lines with what stands on it.
+    struct LaidOut {
+        QWidget* row = nullptr;
+        QLabel* message = nullptr;
+        QList<std::pair<QWidget*, ColumnLine>> lines;
+    };
+
+    QWidget* Line(const ColumnLine& line);
+    void AlignCaptions(const ColumnRow& row);
+    void ShowRows();
+    void Changed();
+    // The laid-out row that holds a field; -1 for none.
+    int RowOf(PlanField field) const;
 
     QString name_;
     bool shown_ = true;
-    QList<InputRow> rows_;
-    QList<QWidget*> newRows_;           // a new loan's rows
-    QList<QWidget*> underRows_;         // a loan under way's rows
-    QHash<QWidget*, QLabel*> messages_; // each row's line for what is wrong in it
-    QList<QWidget*> markable_;          // the fields a sentence can name
-    QComboBox* status_;
-    UnderWayInputs* under_;
-    QWidget* nextReviewRow_;
-    QWidget* workedRateRow_;
-    QLabel* fixedYearsUnit_;
-    QLineEdit* prepaymentFee_;
-    QLineEdit* registration_;
-    QLineEdit* stamp_;
-    QLineEdit* loan_;
-    QLineEdit* bonusPart_;
-    QComboBox* bonusMonth_;
-    QLineEdit* years_;
-    QLineEdit* months_;
-    QLineEdit* firstPayment_;
-    QComboBox* method_;
-    QComboBox* rateType_;
-    QLineEdit* rate_;
-    QWidget* periodRow_;
-    QLineEdit* fixedYears_;
-    QLineEdit* afterRate_;
-    QWidget* scenarioRow_;
-    QComboBox* scenario_;
-    QCheckBox* fiveYearRule_;
-    QWidget* changesRow_;
-    QWidget* stepsRow_;
-    QLineEdit* stepFrom_;
-    QLineEdit* stepEvery_;
-    QLineEdit* stepRise_;
-    QLineEdit* stepCap_;
-    QLineEdit* table_;
-    QWidget* unpaidRow_;
-    QComboBox* unpaidInterest_;
+    FieldSet* fields_;
     RepaymentList* repayments_;
-    QComboBox* feeKind_;
-    QLineEdit* fee_;
-    QLabel* feeUnit_;
-    QLineEdit* guarantee_;
-    QLineEdit* other_;
+    QLabel* paperMonthly_;
+    QLabel* paperBonus_;
+    QList<LaidOut> laidOut_;
+    QList<InputRow> rows_;
 };

@@ -1,52 +1,41 @@
 #include "repaymentlist.h"
 
 #include "fieldrow.h"
-#include "planchoices.h"
+#include "fieldset.h"
+#include "planfields.h"
+#include "planlayout.h"
 #include "wrappinglabel.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
-    : QWidget(parent), name_(plan + QStringLiteral(" 繰上返済%1").arg(number))
+namespace {
+
+QList<const FieldInfo*> InfosOf(const QList<LineFieldRow>& rows)
 {
-    timing_ = new QComboBox;
-    for (const Option<RepaymentTiming>& option : TimingOptions())
-        timing_->addItem(option.label, option.code);
-    timing_->setAccessibleName(name_ + QStringLiteral("の時期"));
-    afterPayment_ = Field(QStringLiteral("afterPayment"), QStringLiteral("の回"), Longest::Payment);
-    month_ = Field(QStringLiteral("month"), QStringLiteral("の年月"), Longest::YearMonth);
-    month_->setPlaceholderText(QStringLiteral("2030/6"));
-    everyYears_ = Field(QStringLiteral("everyYears"), QStringLiteral("の間隔（年）"), Longest::Years);
-    fromYear_ = Field(QStringLiteral("fromYear"), QStringLiteral("の始めの年"), Longest::Years);
-    toYear_ = Field(QStringLiteral("toYear"), QStringLiteral("の終わりの年"), Longest::Years);
-    afterBox_ = FieldRow({UnitLabel(QStringLiteral("第")), afterPayment_, UnitLabel(QStringLiteral("回の後"))});
-    monthBox_ = FieldRow({month_, UnitLabel(QStringLiteral("の返済の後"))});
-    everyBox_ = FieldRow({everyYears_, UnitLabel(QStringLiteral("年ごと")), fromYear_, UnitLabel(QStringLiteral("〜")),
-                          toYear_, UnitLabel(QStringLiteral("年目"))});
-    amount_ = Field(QStringLiteral("amount"), QStringLiteral("の金額"), Longest::Yen);
-    // For a repayment, N年目 is the end of that year.
-    const QString yearEnds = QStringLiteral("繰上返済の「N年目」は、その年の最後の回の後です（5年目なら第60回の後）。");
-    for (QLineEdit* field : {fromYear_, toYear_}) {
-        field->setToolTip(yearEnds);
-        field->setAccessibleDescription(yearEnds);
-    }
-    amount_->setPlaceholderText(QStringLiteral("100万"));
-    effect_ = new QComboBox;
-    for (const Option<RepaymentKind>& option : EffectOptions())
-        effect_->addItem(option.label, option.code);
-    effect_->setAccessibleName(name_ + QStringLiteral("の型"));
+    QList<const FieldInfo*> infos;
+    for (const LineFieldRow& row : rows)
+        infos << &row.info;
+    return infos;
+}
+
+} // namespace
+
+RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent) : QWidget(parent)
+{
+    const QString name = plan + QStringLiteral(" 繰上返済%1").arg(number);
+    fields_ = new FieldSet(InfosOf(LineFields()), name, this);
+    connect(fields_, &FieldSet::choiceChanged, this, &RepaymentLine::ShowTiming);
+    connect(fields_, &FieldSet::changed, this, &RepaymentLine::changed);
     remove_ = new QPushButton(QStringLiteral("×"));
-    QPushButton* remove = remove_;
-    remove->setObjectName(QStringLiteral("remove"));
-    remove->setAccessibleName(name_ + QStringLiteral("を削除"));
-    remove->setToolTip(QStringLiteral("この繰上返済を削除"));
-    remove->setFixedWidth(remove->fontMetrics().horizontalAdvance(QStringLiteral("××")) + 8);
+    remove_->setObjectName(QStringLiteral("remove"));
+    remove_->setAccessibleName(name + QStringLiteral("を削除"));
+    remove_->setToolTip(QStringLiteral("この繰上返済を削除"));
+    remove_->setFixedWidth(remove_->fontMetrics().horizontalAdvance(QStringLiteral("××")) + 8);
+    connect(remove_, &QPushButton::clicked, this, [this] { emit removeRequested(this); });
     note_ = new WrappingLabel;
     note_->setObjectName(QStringLiteral("note"));
     note_->hide();
@@ -54,76 +43,46 @@ RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(1);
-    auto* when = new QHBoxLayout;
-    when->setSpacing(2);
-    when->addWidget(timing_);
-    when->addWidget(afterBox_);
-    when->addWidget(monthBox_);
-    when->addWidget(everyBox_);
-    when->addStretch(1);
-    layout->addLayout(when);
-    layout->addWidget(FieldRow({amount_, UnitLabel(QStringLiteral("円")), effect_, remove}));
+    for (const ColumnLine& line : RepaymentLines()) {
+        QList<QWidget*> pieces;
+        for (const PlanField field : line.fields)
+            pieces << fields_->Pieces(field);
+        // × at the end of the line of how much.
+        if (line.fields.contains(PlanField::Effect))
+            pieces << remove_;
+        layout->addWidget(FieldRow(pieces));
+    }
     layout->addWidget(note_);
-    LabelForScreenReaders(*timing_);
-
-    connect(timing_, &QComboBox::currentIndexChanged, this, [this] {
-        ShowTiming();
-        emit changed();
-    });
-    connect(effect_, &QComboBox::currentIndexChanged, this, &RepaymentLine::changed);
-    connect(remove, &QPushButton::clicked, this, [this] { emit removeRequested(this); });
     ShowTiming();
-}
-
-QLineEdit* RepaymentLine::Field(const QString& name, const QString& accessibleName, const QString& longest)
-{
-    QLineEdit* field = TypedField(name, name_ + accessibleName, longest);
-    connect(field, &QLineEdit::textChanged, this, &RepaymentLine::changed);
-    return field;
 }
 
 void RepaymentLine::ShowTiming()
 {
-    const RepaymentTiming timing = ValueOf(TimingOptions(), timing_->currentData().toString());
-    afterBox_->setVisible(timing == RepaymentTiming::AfterPayment);
-    monthBox_->setVisible(timing == RepaymentTiming::InMonth);
-    everyBox_->setVisible(timing == RepaymentTiming::Recurring);
+    fields_->ShowChoices(ChoicesOf(Texts()));
 }
 
 RepaymentTexts RepaymentLine::Texts() const
 {
-    return {timing_->currentData().toString(),
-            afterPayment_->text(),
-            month_->text(),
-            everyYears_->text(),
-            fromYear_->text(),
-            toYear_->text(),
-            amount_->text(),
-            effect_->currentData().toString()};
+    RepaymentTexts texts;
+    fields_->ReadInto(LineFields(), texts);
+    return texts;
 }
 
 void RepaymentLine::SetTexts(const RepaymentTexts& texts)
 {
     const QSignalBlocker blocker(this);
-    timing_->setCurrentIndex(std::max(0, timing_->findData(texts.timing)));
-    afterPayment_->setText(texts.afterPayment);
-    month_->setText(texts.month);
-    everyYears_->setText(texts.everyYears);
-    fromYear_->setText(texts.fromYear);
-    toYear_->setText(texts.toYear);
-    amount_->setText(texts.amount);
-    effect_->setCurrentIndex(std::max(0, effect_->findData(texts.effect)));
+    fields_->SetFrom(LineFields(), texts);
     ShowTiming();
 }
 
 QList<QWidget*> RepaymentLine::TabOrder() const
 {
-    return {timing_, afterPayment_, month_, everyYears_, fromYear_, toYear_, amount_, effect_, remove_};
+    return fields_->Fields() << remove_;
 }
 
 void RepaymentLine::FocusFirst()
 {
-    timing_->setFocus();
+    fields_->Field(PlanField::Timing)->setFocus();
 }
 
 void RepaymentLine::SetNote(const QString& note)
@@ -135,26 +94,15 @@ void RepaymentLine::SetNote(const QString& note)
 // What is wrong takes the note's place: a line that is wrong has no note.
 void RepaymentLine::ShowMessages(const FieldMessages& messages)
 {
-    QHash<QLineEdit*, QStringList> wrong;
+    QHash<PlanField, QStringList> wrong;
     for (const FieldMessage& message : messages)
-        for (QLineEdit* field : FieldsOf(message.field))
+        for (const PlanField field : MarkedBy(message.field))
             wrong[field] << message.text;
-    for (QLineEdit* field : {afterPayment_, month_, everyYears_, fromYear_, toYear_, amount_})
-        MarkWrong(*field, wrong.value(field).join(u' '));
+    for (const LineFieldRow& row : LineFields())
+        if (row.info.kind != FieldKind::Choice)
+            MarkWrong(*fields_->Field(row.info.field), wrong.value(row.info.field).join(u' '));
     if (!messages.isEmpty())
         SetNote(TextsOf(messages).join(u'\n'));
-}
-
-QList<QLineEdit*> RepaymentLine::FieldsOf(PlanField field) const
-{
-    switch (field) {
-    case PlanField::RepaymentAmount: return {amount_};
-    case PlanField::RepaymentAfter: return {afterPayment_};
-    case PlanField::RepaymentMonth: return {month_};
-    case PlanField::RepaymentEvery: return {everyYears_};
-    case PlanField::RepaymentYears: return {fromYear_, toYear_};
-    default: return {};
-    }
 }
 
 RepaymentList::RepaymentList(const QString& plan, QWidget* parent) : QWidget(parent), plan_(plan)

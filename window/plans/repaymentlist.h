@@ -1,12 +1,12 @@
 #pragma once
 
+#include "fieldmessage.h"
 #include "plantexts.h"
 
 #include <QWidget>
 
-class QComboBox;
+class FieldSet;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -34,21 +34,8 @@ signals:
 
 private:
     void ShowTiming();
-    QLineEdit* Field(const QString& name, const QString& accessibleName, const QString& longest);
-    QList<QLineEdit*> FieldsOf(PlanField field) const;
 
-    QString name_;
-    QComboBox* timing_;
-    QLineEdit* afterPayment_;
-    QLineEdit* month_;
-    QLineEdit* everyYears_;
-    QLineEdit* fromYear_;
-    QLineEdit* toYear_;
-    QWidget* afterBox_;
-    QWidget* monthBox_;
-    QWidget* everyBox_;
-    QLineEdit* amount_;
-    QComboBox* effect_;
+    FieldSet* fields_;
     QPushButton* remove_;
     QLabel* note_;
 };

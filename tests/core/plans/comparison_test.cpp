@@ -6,6 +6,7 @@
 #include "papertexts.h"
 #include "plainplan.h"
 #include "planerrors.h"
+#include "planreader.h"
 #include "planschedule.h"
 #include "planstart.h"
 #include "planwords.h"
@@ -103,8 +104,9 @@ TEST(Comparison, ALoanUnderWayTypedFromItsPaperAndRefinancedComesToThePlainFigur
     EXPECT_FALSE(a.refinancesA);
     EXPECT_EQ(a.paidBack, std::nullopt) << "A is what the others are counted against";
     const qint64 difference = refinanced.outcome->allPaid - aAll;
-    EXPECT_EQ(comparison.headline, u"プランBに借り換えると、これからの総支払額は%1%2なります。"_s.arg(
-                                       OkuManYen(std::llabs(difference)), difference < 0 ? u"少なく"_s : u"多く"_s));
+    EXPECT_EQ(comparison.headline,
+              u"プランBに借り換えると、これからの総支払額は%1%2なります。"_s.arg(
+                  OkuManYen(std::llabs(difference)), difference < 0 ? u"少なく"_s : u"多く"_s));
     const std::optional<QDate> back = PlainPaidBack(*refinanced.outcome, *a.outcome);
     ASSERT_EQ(refinanced.paidBack.has_value(), back.has_value());
     if (back) {
@@ -142,8 +144,8 @@ TEST(Comparison, RefinancingALoanUnderWayLendsItsBalancesOverThePaymentsLeft)
         EXPECT_TRUE(std::holds_alternative<FieldMessages>(ReadPlanFields(texts))) << "its rate is still to be typed";
         texts.rate = u"1.2"_s;
         const auto read = ReadPlan(texts);
-        ASSERT_TRUE(std::holds_alternative<Plan>(read)) << trial << ": "
-                                                        << std::get<QStringList>(read).join(u' ').toStdString();
+        ASSERT_TRUE(std::holds_alternative<Plan>(read))
+            << trial << ": " << std::get<QStringList>(read).join(u' ').toStdString();
         const Plan& b = std::get<Plan>(read);
         EXPECT_EQ(b.loan, a->loan) << trial;
         EXPECT_EQ(b.bonusPart, a->bonusPart) << trial;
@@ -185,8 +187,9 @@ TEST(Comparison, NewLoansAreSetAgainstAAndALoanUnderWayBesideAIsNoRefinancing)
     EXPECT_EQ(loans.second, SecondPanel::Instalments);
     EXPECT_FALSE(loans.plans[1].refinancesA);
     ASSERT_TRUE(loans.plans[1].HasFigures());
-    EXPECT_EQ(loans.headline, CheapestPlanSentence({{u"プランA"_s, loans.plans[0].outcome->allPaid},
-                                                    {u"プランB"_s, loans.plans[1].outcome->allPaid}}));
+    EXPECT_EQ(loans.headline,
+              CheapestPlanSentence(
+                  {{u"プランA"_s, loans.plans[0].outcome->allPaid}, {u"プランB"_s, loans.plans[1].outcome->allPaid}}));
     EXPECT_TRUE(loans.headline.startsWith(u"総支払額がいちばん少ないのはプランBで"_s)) << loans.headline.toStdString();
     // The cheaper loan with no costs is ahead from its first payment.
     ASSERT_TRUE(loans.plans[1].paidBack);
@@ -236,7 +239,8 @@ TEST(Comparison, EachColumnCarriesTheNotesOfItsLinesAndItsPaper)
     late.timing = u"after"_s;
     late.afterPayment = u"10"_s;
     a.repayments = {inMonth, late};
-    const Comparison comparison = Compare({a, PaperOf(*UnderWayAfter(DesignedUnderRisingRate(), 120), 0), std::nullopt});
+    const Comparison comparison =
+        Compare({a, PaperOf(*UnderWayAfter(DesignedUnderRisingRate(), 120), 0), std::nullopt});
     const ComparedPlan& column = comparison.plans[0];
     ASSERT_TRUE(column.HasFigures());
     EXPECT_EQ(column.repaymentNotes, RepaymentNotes(*column.plan, *column.outcome));

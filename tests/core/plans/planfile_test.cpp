@@ -1,6 +1,7 @@
 #include "cp932.h"
 #include "plancsv.h"
 #include "planfile.h"
+#include "planreader.h"
 #include "planrows.h"
 #include "planschedule.h"
 #include "plantexts.h"

@@ -5,6 +5,7 @@
 #include "planchoices.h"
 #include "planerrors.h"
 #include "planrates.h"
+#include "planreader.h"
 #include "planschedule.h"
 #include "plantexts.h"
 #include "planwords.h"

@@ -13,6 +13,7 @@
 #include "planfile.h"
 #include "plangrid.h"
 #include "planinputs.h"
+#include "planreader.h"
 #include "planrows.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"

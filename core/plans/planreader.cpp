@@ -1,0 +1,254 @@
+#include "planreader.h"
+
+#include "datetexts.h"
+#include "fieldsentences.h"
+#include "planerrors.h"
+#include "planfields.h"
+#include "typedvalues.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+std::optional<QDate> ReadDate(const QString& text)
+{
+    static const QRegularExpression form(u"^(\\d{4})[/\\-](\\d{1,2})[/\\-](\\d{1,2})$"_s);
+    const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
+    const QDate date = match.hasMatch()
+        ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+        : QDate();
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+std::optional<QDate> ReadMonth(const QString& text)
+{
+    static const QRegularExpression form(u"^(\\d{4})[/\\-](\\d{1,2})$"_s);
+    const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
+    const QDate month = match.hasMatch() ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1) : QDate();
+    return month.isValid() ? std::optional(month) : std::nullopt;
+}
+
+namespace {
+
+// 「6年目 1.5、11年目 2」: the year each rate starts, and the rate.
+std::optional<QList<RateFrom>> ReadRateTable(const QString& text)
+{
+    static const QRegularExpression entry(u"(\\d+)年目(?:から)?[:：]?(\\d*\\.?\\d*)%?"_s);
+    static const QRegularExpression space(u"\\s"_s);
+    const QString plain = text.normalized(QString::NormalizationForm_KC).remove(space);
+    QList<RateFrom> table;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& match : entry.globalMatch(plain)) {
+        if (match.capturedStart() != at || match.captured(2).isEmpty())
+            break;
+        const std::optional<int> rate = ParsePercent(match.captured(2));
+        if (!rate)
+            break;
+        table.push_back({match.captured(1).toInt(), *rate});
+        at = match.capturedEnd();
+        while (at < plain.size() && (plain[at] == u'、' || plain[at] == u','))
+            ++at;
+    }
+    if (table.isEmpty() || at != plain.size())
+        return std::nullopt;
+    return table;
+}
+
+// What the reading has found: the sentences of wrong fields, the names of
+// those still to be typed, and each field's value as read.
+struct Reading {
+    FieldMessages errors;
+    QStringList needed;
+    std::map<PlanField, FieldValue> values;
+
+    void Wrong(PlanField field, int line, const QString& text) { errors << FieldMessage{field, line, text}; }
+};
+
+// A field as one text of its row is read: its name, what it takes, its range.
+struct Reads {
+    const FieldInfo& row;
+    QString name;
+    FieldKind kind;
+    Need need;
+    qint64 largest;
+    int line = -1;
+};
+
+// Reads one text: its value, or none where it is wrong (said) or still to
+// be typed (named).
+std::optional<FieldValue> ReadText(const Reads& field, const QString& text, Reading& reading)
+{
+    FieldValue value;
+    if (text.trimmed().isEmpty() && field.need != Need::Typed) {
+        if (field.need == Need::Optional)
+            return FieldValue{.empty = true};
+        reading.needed << (field.row.words.needed.isEmpty() ? field.name : field.row.words.needed);
+        return std::nullopt;
+    }
+    bool read = true;
+    switch (field.kind) {
+    case FieldKind::Yen:
+        if (const std::optional<qint64> yen = ParseYen(text))
+            value.number = *yen;
+        else
+            read = false;
+        break;
+    case FieldKind::Percent:
+        if (const std::optional<int> rate = ParsePercent(text))
+            value.number = *rate;
+        else
+            read = false;
+        break;
+    case FieldKind::Count:
+        // A count that does not read is told its range, which says both
+        // what it takes and how much.
+        if (const std::optional<int> count = ParseCount(text, int(field.largest)); count && *count >= field.row.least)
+            value.number = *count;
+        else {
+            reading.Wrong(field.row.field, field.line,
+                          RangeSentence(field.row, field.kind, field.name, field.row.least, field.largest));
+            return std::nullopt;
+        }
+        break;
+    case FieldKind::Date:
+        if (const std::optional<QDate> date = ReadDate(text))
+            value.date = *date;
+        else
+            read = false;
+        break;
+    case FieldKind::Month:
+        if (const std::optional<QDate> month = ReadMonth(text))
+            value.date = *month;
+        else
+            read = false;
+        break;
+    case FieldKind::RateTable:
+        if (const std::optional<QList<RateFrom>> table = ReadRateTable(text))
+            value.table = *table;
+        else
+            read = false;
+        break;
+    case FieldKind::Choice: value.code = text; break;
+    }
+    if (!read) {
+        reading.Wrong(field.row.field, field.line, FormatSentence(field.kind, field.name));
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Each field of the plan that its choices use, in the table's order.
+void ReadFields(const PlanTexts& texts, const PlanChoices& choices, Plan& plan, Reading& reading)
+{
+    for (const PlanFieldRow& row : PlanFields()) {
+        if (!IsUsed(row.info, choices))
+            continue;
+        const Need need = row.mayBeEmpty && row.mayBeEmpty(texts, plan) ? Need::Optional : row.info.need;
+        const FieldKind kind = KindOf(row.info, choices);
+        const Reads field{row.info, WordsOf(row.info, choices).name, kind, need, LargestOf(row.info, kind)};
+        if (const std::optional<FieldValue> value = ReadText(field, TextOf(row, texts), reading)) {
+            reading.values[row.info.field] = *value;
+            if (row.store)
+                row.store(plan, *value);
+        }
+    }
+}
+
+// The last payment a repayment may follow: the one before the plan's last,
+// or, where the term does not read, the largest term's.
+int LastToFollow(const Plan& plan)
+{
+    const int payments = plan.Payments();
+    return payments >= 2 ? std::min(payments - 1, kLargestPlanPayments - 1) : kLargestPlanPayments - 1;
+}
+
+PlannedRepayment ReadLine(const RepaymentTexts& texts, int line, const Plan& plan, Reading& reading)
+{
+    const QString prefix = u"繰上返済%1"_s.arg(line + 1);
+    const PlanChoices choices = ChoicesOf(texts);
+    PlannedRepayment repayment;
+    for (const LineFieldRow& row : LineFields()) {
+        if (!IsUsed(row.info, choices))
+            continue;
+        const FieldKind kind = KindOf(row.info, choices);
+        const qint64 largest = row.info.range == Range::PaymentAfter ? LastToFollow(plan) : LargestOf(row.info, kind);
+        const Reads field{row.info, prefix + WordsOf(row.info, choices).name, kind, row.info.need, largest, line};
+        if (const std::optional<FieldValue> value = ReadText(field, TextOf(row, texts), reading); value && row.store)
+            row.store(repayment, *value);
+    }
+    return repayment;
+}
+
+// A loan under way's payments left: counted, or up to the last payment's
+// month; where both are typed they must agree.
+void ReadPaymentsLeft(Plan& plan, Reading& reading)
+{
+    const auto last = reading.values.find(PlanField::LastMonth);
+    if (last == reading.values.end() || last->second.empty || !plan.firstPayment.isValid())
+        return;
+    const auto counted = reading.values.find(PlanField::PaymentsLeft);
+    const bool byCount = counted != reading.values.end() && !counted->second.empty;
+    const int count = byCount ? int(counted->second.number) : 0;
+    const int payment = PaymentInMonthOf(plan, last->second.date);
+    if (payment < 1 || payment > kLargestPlanPayments) {
+        reading.Wrong(PlanField::LastMonth, -1,
+                      u"最終返済年月は、次回返済日の月から600回目までの年月で入れてください。"_s);
+    } else if (byCount && count != payment) {
+        const QDate end = plan.firstPayment.addMonths(count - 1);
+        reading.Wrong(
+            PlanField::LastMonth, -1,
+            u"最終返済年月は、残りの返済回数（%1回）では%2です。どちらか一方だけを入れるか、合わせてください。"_s
+                .arg(count)
+                .arg(YearMonthText(end)));
+    } else if (!byCount) {
+        plan.years = payment / 12;
+        plan.months = payment % 12;
+    }
+}
+
+// The bonus part's last payment, within the payments left.
+void ReadBonusLast(const Plan& plan, Reading& reading)
+{
+    const auto last = reading.values.find(PlanField::BonusLast);
+    if (last == reading.values.end() || last->second.empty)
+        return;
+    const int left = plan.Payments();
+    if (left > 0 && (plan.underWay->bonusLast < 0 || plan.underWay->bonusLast > left))
+        reading.Wrong(PlanField::BonusLast, -1, BonusLastSentence());
+}
+
+} // namespace
+
+std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts)
+{
+    Reading reading;
+    const PlanChoices choices = ChoicesOf(texts);
+    Plan plan;
+    if (choices.underWay)
+        plan.underWay = LoanUnderWay{};
+    ReadFields(texts, choices, plan, reading);
+    if (plan.underWay) {
+        ReadPaymentsLeft(plan, reading);
+        ReadBonusLast(plan, reading);
+    }
+    for (qsizetype line = 0; line < texts.repayments.size(); ++line)
+        plan.repayments << ReadLine(texts.repayments[line], int(line), plan, reading);
+    if (!reading.needed.isEmpty())
+        reading.errors.prepend({PlanField::Plan, -1, NeededSentence(reading.needed)});
+    if (!reading.errors.isEmpty())
+        return reading.errors;
+    if (FieldMessages errors = PlanFieldErrors(plan); !errors.isEmpty())
+        return errors;
+    return plan;
+}
+
+std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts)
+{
+    auto read = ReadPlanFields(texts);
+    if (const auto* wrong = std::get_if<FieldMessages>(&read))
+        return TextsOf(*wrong);
+    return std::get<Plan>(std::move(read));
+}
