@@ -39,7 +39,7 @@ QString PublisherName()
 QString SummaryOf(const CompletedSchedule& schedule)
 {
     QString summary = QStringLiteral("返済回数 %1回　利息の合計 %2")
-                          .arg(Grouped(double(PaymentCount(schedule.rows))), Yen(schedule.totals.interest));
+                          .arg(GroupedText(PaymentCount(schedule.rows)), Yen(schedule.totals.interest));
     if (const std::optional<Date> last = LastPaymentDate(schedule))
         summary += QStringLiteral("　最終返済日 ") + DateText(*last);
     if (schedule.cutShort)
@@ -168,7 +168,7 @@ void MainWindow::UseBorrowing(const ChosenLoan& loan)
     form_->setText(Field::BonusPortion, QString::number(loan.bonusPortion));
     form_->RunCalculate();
     const QString done = QStringLiteral("%1 %2（うちボーナス時 %3）を入れて計算しました。")
-                             .arg(loan.what, Yen(double(loan.loan)), Yen(double(loan.bonusPortion)));
+                             .arg(loan.what, YenText(loan.loan), YenText(loan.bonusPortion));
     summary_->setText(done);
     borrowing_->SayDone(done);
 }

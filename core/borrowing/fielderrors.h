@@ -13,7 +13,7 @@ inline QString AmountError(const QString& field, int least)
     return QStringLiteral("%1は、%2円から%3円までで入れてください。")
         .arg(field)
         .arg(least)
-        .arg(Grouped(double(kLargestTypedYen)));
+        .arg(GroupedText(kLargestTypedYen));
 }
 
 // "審査金利は、0%から100%までで入れてください。"

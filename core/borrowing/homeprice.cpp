@@ -47,7 +47,7 @@ std::variant<HomeNeed, QStringList> FindHomeNeed(const HomeTexts& texts)
     }
     if (!need.costsPercent && !costs)
         errors << QStringLiteral("諸費用は、%1円までの金額か、物件価格の0%から100%までの割合で入れてください。")
-                      .arg(Grouped(double(kLargestTypedYen)));
+                      .arg(GroupedText(kLargestTypedYen));
     if (!errors.isEmpty())
         return errors;
 
@@ -63,6 +63,6 @@ std::variant<HomeNeed, QStringList> FindHomeNeed(const HomeTexts& texts)
 QString AgainstLimit(qint64 need, qint64 limit)
 {
     if (need > limit)
-        return QStringLiteral("あと%1万円足りません").arg(Grouped(double((need - limit) / OneManYen)));
-    return QStringLiteral("%1万円の余裕があります").arg(Grouped(double((limit - need) / OneManYen)));
+        return QStringLiteral("あと%1万円足りません").arg(GroupedText((need - limit) / OneManYen));
+    return QStringLiteral("%1万円の余裕があります").arg(GroupedText((limit - need) / OneManYen));
 }

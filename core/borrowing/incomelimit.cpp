@@ -150,7 +150,7 @@ std::variant<IncomeLimit, QStringList> FindIncomeLimit(const IncomeTexts& texts)
     if (limit.annualCap == 0) {
         limit.zeroReason = read.otherLoans > 0
             ? QStringLiteral("他の借入の年間返済額が、年収の返済負担率分（%1）に届くため、借入可能額は0円です。")
-                  .arg(Yen(double(share)))
+                  .arg(YenText(share))
             : QStringLiteral("年収の返済負担率分が0円のため、借入可能額は0円です。");
         return limit;
     }
@@ -163,7 +163,7 @@ std::variant<IncomeLimit, QStringList> FindIncomeLimit(const IncomeTexts& texts)
     if (manYen == 0)
         limit.zeroReason =
             QStringLiteral("毎月の返済額の上限（%1）では、1万円の借入の返済にも足りないため、借入可能額は0円です。")
-                .arg(Yen(double(limit.monthlyCap)));
+                .arg(YenText(limit.monthlyCap));
     return limit;
 }
 

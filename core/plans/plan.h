@@ -136,6 +136,10 @@ struct Plan {
     bool operator==(const Plan&) const = default;
 
     int Payments() const { return 12 * years + months; }
+    // The day of the month the payments fall on, or the month's last: a
+    // loan under way's contract day, where its paper gives one, else the
+    // first payment's (返済日と回数).
+    int ContractDay() const { return underWay && underWay->paymentDay > 0 ? underWay->paymentDay : firstPayment.day(); }
     // Whether a payment in `month` (1-12) is a bonus payment.
     bool InBonusMonth(int month) const { return month == bonusMonth || month == bonusMonth + 6; }
     // Whether payment n (1, 2, …) falls in a bonus month: it falls n − 1

@@ -286,9 +286,7 @@ QList<PlanFieldRow> MakePlanFields()
          .text = UnderWayText<&UnderWayTexts::paymentDay>,
          .store = [](Plan& p, const FieldValue& v) { p.underWay->paymentDay = v.empty ? 0 : int(v.number); },
          .value =
-             [](const Plan& p) {
-                 return p.underWay->paymentDay == 0 ? std::nullopt : Checked(p.underWay->paymentDay);
-             },
+             [](const Plan& p) { return p.underWay->paymentDay == 0 ? std::nullopt : Checked(p.underWay->paymentDay); },
          // Empty, the contract day is the next payment's.
          .emptyMeans =
              [](const PlanTexts& t) {
@@ -332,8 +330,8 @@ QList<PlanFieldRow> MakePlanFields()
                   .need = Need::Optional,
                   .used = UnderWay},
          .text = UnderWayText<&UnderWayTexts::bonusLast>,
-         .store =
-             [](Plan& p, const FieldValue& v) { p.underWay->bonusLast = v.empty ? 0 : PaymentInMonthOf(p, v.date); }},
+         .store = [](Plan& p,
+                     const FieldValue& v) { p.underWay->bonusLast = v.empty ? 0 : PaymentInMonthOf(p, v.date); }},
         {.info = {.field = PlanField::Method,
                   .key = "method",
                   .kind = FieldKind::Choice,
@@ -385,7 +383,8 @@ QList<PlanFieldRow> MakePlanFields()
                   .used = PeriodUnderWay,
                   .placeholder = u"2030/3"_s},
          .text = UnderWayText<&UnderWayTexts::fixedEnd>,
-         .store = [](Plan& p, const FieldValue& v) { p.rates.fixedPayments = std::max(PaymentInMonthOf(p, v.date), -1); },
+         .store = [](Plan& p,
+                     const FieldValue& v) { p.rates.fixedPayments = std::max(PaymentInMonthOf(p, v.date), -1); },
          .value = [](const Plan& p) { return Checked(p.rates.fixedPayments); }},
         {.info = {.field = PlanField::AfterRate,
                   .key = "afterRate",
@@ -420,7 +419,8 @@ QList<PlanFieldRow> MakePlanFields()
                   .words = {.name = u"金利が上がり始める年"_s, .unit = u"年目から"_s},
                   .wordsFor =
                       [](const PlanChoices& c) {
-                          return FieldWords{.name = u"金利が上がり始める年"_s, .unit = u"年目から"_s, .tip = YearStarts(c)};
+                          return FieldWords{
+                              .name = u"金利が上がり始める年"_s, .unit = u"年目から"_s, .tip = YearStarts(c)};
                       },
                   .range = Range::YearOfLoan,
                   .least = 1,
@@ -432,7 +432,9 @@ QList<PlanFieldRow> MakePlanFields()
         {.info = {.field = PlanField::StepEvery,
                   .key = "stepEvery",
                   .kind = FieldKind::Count,
-                  .words = {.name = u"金利が上がる間隔"_s, .spoken = u"金利が上がる間隔（年）"_s, .unit = u"年ごとに"_s},
+                  .words = {.name = u"金利が上がる間隔"_s,
+                            .spoken = u"金利が上がる間隔（年）"_s,
+                            .unit = u"年ごとに"_s},
                   .range = Range::Years,
                   .least = 1,
                   .largest = kLongestTermYears,
@@ -465,7 +467,8 @@ QList<PlanFieldRow> MakePlanFields()
                   .key = "table",
                   .kind = FieldKind::RateTable,
                   .words = {.name = u"金利の表"_s},
-                  .wordsFor = [](const PlanChoices& c) { return FieldWords{.name = u"金利の表"_s, .tip = YearStarts(c)}; },
+                  .wordsFor =
+                      [](const PlanChoices& c) { return FieldWords{.name = u"金利の表"_s, .tip = YearStarts(c)}; },
                   .need = Need::Required,
                   .used = Tabled,
                   .placeholder = u"6年目 1.5、11年目 2"_s},
@@ -490,7 +493,8 @@ QList<PlanFieldRow> MakePlanFields()
                   .used = RuleUnderWay,
                   .placeholder = u"2029/4"_s},
          .text = UnderWayText<&UnderWayTexts::nextReview>,
-         .store = [](Plan& p, const FieldValue& v) { p.underWay->nextReview = std::max(PaymentInMonthOf(p, v.date), -1); },
+         .store = [](Plan& p,
+                     const FieldValue& v) { p.underWay->nextReview = std::max(PaymentInMonthOf(p, v.date), -1); },
          .value = [](const Plan& p) { return Checked(p.underWay->nextReview); }},
         {.info = {.field = PlanField::MonthlyInstalment,
                   .key = "monthlyInstalment",
@@ -498,12 +502,9 @@ QList<PlanFieldRow> MakePlanFields()
                   .words = {.name = u"今の毎月の返済額"_s, .caption = u"毎月"_s, .unit = u"円"_s},
                   .wordsFor =
                       [](const PlanChoices& c) {
-                          return Principal(c) ? FieldWords{.name = u"今の毎月の元金"_s,
-                                                           .caption = u"毎月の元金"_s,
-                                                           .unit = u"円"_s}
-                                              : FieldWords{.name = u"今の毎月の返済額"_s,
-                                                           .caption = u"毎月"_s,
-                                                           .unit = u"円"_s};
+                          return Principal(c)
+                              ? FieldWords{.name = u"今の毎月の元金"_s, .caption = u"毎月の元金"_s, .unit = u"円"_s}
+                              : FieldWords{.name = u"今の毎月の返済額"_s, .caption = u"毎月"_s, .unit = u"円"_s};
                       },
                   .need = Need::Required,
                   .least = 1,
@@ -540,10 +541,7 @@ QList<PlanFieldRow> MakePlanFields()
                   .used = UnderWay},
          .text = UnderWayText<&UnderWayTexts::bonusInstalment>,
          .store = [](Plan& p, const FieldValue& v) { p.underWay->bonusInstalment = v.empty ? 0 : v.number; },
-         .value =
-             [](const Plan& p) {
-                 return p.bonusPart > 0 ? Checked(p.underWay->bonusInstalment) : std::nullopt;
-             },
+         .value = [](const Plan& p) { return p.bonusPart > 0 ? Checked(p.underWay->bonusInstalment) : std::nullopt; },
          // No bonus part, no bonus instalment to type.
          .mayBeEmpty = [](const PlanTexts&, const Plan& p) { return p.bonusPart == 0; }},
         {.info = {.field = PlanField::BonusCapped,
@@ -568,10 +566,8 @@ QList<PlanFieldRow> MakePlanFields()
                   .used = InstalmentsUnderWay},
          .text = UnderWayText<&UnderWayTexts::workedRate>,
          // Empty, the rate now.
-         .store =
-             [](Plan& p, const FieldValue& v) {
-                 p.underWay->workedRate = v.empty ? RateAt(p.rates, 1) : int(v.number);
-             },
+         .store = [](Plan& p,
+                     const FieldValue& v) { p.underWay->workedRate = v.empty ? RateAt(p.rates, 1) : int(v.number); },
          .value = [](const Plan& p) { return Checked(p.underWay->workedRate); },
          .emptyMeans = [](const PlanTexts& t) { return t.rate; }},
         // A loan under way has paid what it cost, and shows no cost fields;

@@ -61,8 +61,7 @@ struct Calendar {
         // Month by month from the first payment, on its day or the month's
         // last (QDate::addMonths's rule, without its round trip).
         const QCalendar gregorian;
-        const int day =
-            plan.underWay && plan.underWay->paymentDay > 0 ? plan.underWay->paymentDay : plan.firstPayment.day();
+        const int day = plan.ContractDay();
         int year = plan.firstPayment.year();
         int month = plan.firstPayment.month();
         for (int n = 1; n <= payments; ++n) {
@@ -203,8 +202,7 @@ public:
         under.months = (monthly_.end - k) % 12;
         under.firstPayment = calendar_.dates[k + 1];
         LoanUnderWay now;
-        now.paymentDay =
-            plan_.underWay && plan_.underWay->paymentDay > 0 ? plan_.underWay->paymentDay : plan_.firstPayment.day();
+        now.paymentDay = plan_.ContractDay();
         now.bonusLast = bonus_.Done() ? 0 : bonus_.end - k;
         now.monthlyUnpaid = monthly_.unpaid;
         now.bonusUnpaid = bonus_.unpaid;

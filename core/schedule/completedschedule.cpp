@@ -13,5 +13,5 @@ QString CutShortText(const CompletedSchedule& schedule)
 {
     const double owed = schedule.rows.isEmpty() ? 0 : schedule.rows.last().balance.value();
     return QStringLiteral("返済予定表は上限の%1回で終わり、%2 が返済されずに残ります。")
-        .arg(Grouped(double(PaymentCount(schedule.rows))), Yen(owed));
+        .arg(GroupedText(PaymentCount(schedule.rows)), Yen(owed));
 }

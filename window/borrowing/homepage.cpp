@@ -104,7 +104,7 @@ void HomePage::Recalculate()
     } else {
         beside_.Show({});
         SetNotice(*notice_, need->loan == 0 ? QStringLiteral("頭金で足りるため、借入は要りません。") : QString());
-        costsResult_->setText(Yen(double(need->costs))
+        costsResult_->setText(YenText(need->costs)
                               + (need->costsPercent
                                      ? QStringLiteral("（物件価格の%1）").arg(PercentText(*need->costsPercent))
                                      : QString()));

@@ -183,14 +183,14 @@ void IncomePage::ShowLimit(const IncomeLimit& limit)
     beside_.Show({});
     SetNotice(*notice_, limit.zeroReason);
     burdenRate_->setPlaceholderText(QString::number(DefaultBurdenRate(limit.countedIncome) / 1000));
-    countedIncome_->setText(Yen(double(limit.countedIncome)));
+    countedIncome_->setText(YenText(limit.countedIncome));
     burden_->setText(PercentText(limit.burdenRate)
                      + (limit.burdenRateByIncome
                             ? (limit.countedIncome < kBurdenBandIncome ? QStringLiteral("（年収400万円未満の目安）")
                                                                        : QStringLiteral("（年収400万円以上の目安）"))
                             : QString()));
-    annualCap_->setText(Yen(double(limit.annualCap)));
-    monthlyCap_->setText(Yen(double(limit.monthlyCap)));
+    annualCap_->setText(YenText(limit.annualCap));
+    monthlyCap_->setText(YenText(limit.monthlyCap));
     term_->setText(YearsAndMonths(limit.termMonths));
     loan_->setText(InManAndYen(limit.loan));
     screened_->setText(Yen(limit.screenedInstalment));

@@ -52,7 +52,7 @@ QWidget* WithUnit(QWidget* field, const QString& unit)
 
 QString InManAndYen(qint64 yen)
 {
-    return ManYen(double(yen)) + QStringLiteral("（") + Yen(double(yen)) + QStringLiteral("）");
+    return ManYen(double(yen)) + QStringLiteral("（") + YenText(yen) + QStringLiteral("）");
 }
 
 void AddRow(QFormLayout& form, const QString& label, QWidget* field)

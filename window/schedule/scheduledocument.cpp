@@ -131,7 +131,7 @@ QList<std::pair<QString, QString>> TermLines(const CompletedSchedule& schedule)
         {QStringLiteral("うちボーナス返済分"), Yen(loan.inputs.bonusPortion.value())},
         {QStringLiteral("年利"), ToText(loan.inputs.ratePercent) + QStringLiteral("％")},
         {QStringLiteral("返済期間"), Term(loan.inputs)},
-        {QStringLiteral("返済回数"), Grouped(double(PaymentCount(schedule.rows))) + QStringLiteral("回")},
+        {QStringLiteral("返済回数"), GroupedText(PaymentCount(schedule.rows)) + QStringLiteral("回")},
         {QStringLiteral("初回返済日"), DateInJapanese(schedule.firstPayment)},
         {QStringLiteral("毎月の返済額"), Changed(old.monthly.value(), now.monthly.value())},
         {QStringLiteral("ボーナス時の返済額"), Changed(old.bonus.value(), now.bonus.value())},

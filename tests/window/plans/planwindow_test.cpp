@@ -10,6 +10,7 @@
 #include "pdftext.h"
 #include "planchart.h"
 #include "plancsv.h"
+#include "planfields.h"
 #include "planfile.h"
 #include "plangrid.h"
 #include "planinputs.h"
@@ -1122,6 +1123,47 @@ TEST_F(Plans, TheColumnsStandStillAsMessagesComeAndGo)
         EXPECT_EQ(where(), still) << name << " " << text;
     }
     EXPECT_TRUE(window.outcome(1));
+}
+
+// A field shows where the plan reads it and nowhere else, under every way
+// of setting its choices: the window and the reader ask the one table.
+TEST_F(Plans, AFieldShowsWhereThePlanReadsItAndOnlyThere)
+{
+    PlanWindow& window = Open();
+    const auto widget = [&](const char* name) {
+        for (QWidget* candidate : window.findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (candidate->accessibleName().startsWith(u"プランA "_s))
+                return candidate;
+        return static_cast<QWidget*>(nullptr);
+    };
+    int shown = 0, hidden = 0;
+    for (const QString& status : {u"new"_s, u"underway"_s})
+        for (const QString& method : {u"instalments"_s, u"principal"_s})
+            for (const QString& type : {u"fixed"_s, u"period"_s, u"variable"_s})
+                for (const QString& scenario : {u"unchanged"_s, u"steps"_s, u"table"_s})
+                    for (const QString& rule : {u"on"_s, u"off"_s})
+                        for (const QString& fee : {u"percent"_s, u"yen"_s}) {
+                            PlanTexts texts = Designed();
+                            texts.status = status;
+                            texts.method = method;
+                            texts.rateType = type;
+                            texts.scenario = scenario;
+                            texts.fiveYearRule = rule;
+                            texts.feeKind = fee;
+                            window.SetPlanA(texts);
+                            const PlanChoices choices = ChoicesOf(texts);
+                            for (const PlanFieldRow& row : PlanFields()) {
+                                QWidget* field = widget(row.info.key);
+                                ASSERT_TRUE(field) << row.info.key;
+                                EXPECT_EQ(field->isVisibleTo(&window), IsUsed(row.info, choices))
+                                    << row.info.key << " " << status.toStdString() << " " << type.toStdString() << " "
+                                    << scenario.toStdString() << " " << method.toStdString() << " "
+                                    << rule.toStdString();
+                                (IsUsed(row.info, choices) ? shown : hidden)++;
+                            }
+                        }
+    EXPECT_GT(shown, 1000);
+    EXPECT_GT(hidden, 1000);
 }
 
 // A row that no plan uses shows no label either, and takes no room; it
