@@ -1,5 +1,6 @@
 #include "borrowinglimit.h"
 #include "calculation.h"
+#include "comparison.h"
 #include "fieldnames.h"
 #include "loan.h"
 #include "memoryfieldstore.h"
@@ -122,7 +123,8 @@ void BM_ThreePlans600(benchmark::State& state)
 BENCHMARK(BM_ThreePlans600)->Unit(benchmark::kMicrosecond);
 
 // The same with plan A a loan under way, 600 payments left, typed from its
-// bank's paper under the rules.
+// bank's paper under the rules, and the comparison worked out whole: the
+// others refinance A, and the month their costs come back is found.
 void BM_ThreePlans600OneUnderWay(benchmark::State& state)
 {
     PlanTexts under;
@@ -150,14 +152,9 @@ void BM_ThreePlans600OneUnderWay(benchmark::State& state)
     refinancing.repayments = under.repayments;
     PlanTexts principal = refinancing;
     principal.method = u"principal"_s;
-    for (auto _ : state) {
-        const Plan a = std::get<Plan>(ReadPlan(under));
-        const PlanOutcome ran = RunPlan(a);
-        for (const PlanTexts& plan : {refinancing, principal}) {
-            const Plan other = std::get<Plan>(ReadPlan(plan));
-            benchmark::DoNotOptimize(CostsPaidBack(CountAgainst(RunPlan(other), other, a), ran));
-        }
-    }
+    const PlanSet plans{under, refinancing, principal};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Compare(plans).headline);
 }
 BENCHMARK(BM_ThreePlans600OneUnderWay)->Unit(benchmark::kMicrosecond);
 

@@ -66,9 +66,20 @@ QString PlanName(int column)
 
 Comparison Compare(const PlanSet& plans)
 {
+    return Comparer().Compare(plans);
+}
+
+Comparison Comparer::Compare(const PlanSet& plans)
+{
     Comparison comparison;
-    for (int column = 0; column < 3; ++column)
-        comparison.plans[column] = Run(plans[column]);
+    for (int column = 0; column < 3; ++column) {
+        Ran& ran = ran_[column];
+        if (ran.texts != plans[column]) {
+            ran.texts = plans[column];
+            ran.column = Run(plans[column]);
+        }
+        comparison.plans[column] = ran.column;
+    }
     const ComparedPlan& a = comparison.plans[0];
     comparison.aTypedUnderWay = plans[0] && ValueOf(UnderWayOptions(), plans[0]->status);
     comparison.againstLoanUnderWay = a.HasFigures() && a.plan->underWay;

@@ -58,5 +58,20 @@ struct Comparison {
 // Reads each plan of `plans`, runs it, and sets it against plan A.
 Comparison Compare(const PlanSet& plans);
 
+// The same as the plans change, a key at a time: a plan whose texts are as
+// they were is not read and run again, only set against A again.
+class Comparer {
+public:
+    Comparison Compare(const PlanSet& plans);
+
+private:
+    // A column as its texts last read and ran, before A.
+    struct Ran {
+        std::optional<PlanTexts> texts;
+        ComparedPlan column;
+    };
+    std::array<Ran, 3> ran_;
+};
+
 // The plan's name as the comparison says it: 「プランA」.
 QString PlanName(int column);

@@ -67,14 +67,18 @@ struct Reading {
     void Wrong(PlanField field, int line, const QString& text) { errors << FieldMessage{field, line, text}; }
 };
 
-// A field as one text of its row is read: its name, what it takes, its range.
+// A field as one text of its row is read: what it takes, its range, and
+// its name, made only where a sentence says it.
 struct Reads {
     const FieldInfo& row;
-    QString name;
+    const PlanChoices& choices;
     FieldKind kind;
     Need need;
     qint64 largest;
+    QString prefix; // a 繰上返済 line's name
     int line = -1;
+
+    QString Name() const { return prefix + WordsOf(row, choices).name; }
 };
 
 // Reads one text: its value, or none where it is wrong (said) or still to
@@ -85,7 +89,7 @@ std::optional<FieldValue> ReadText(const Reads& field, const QString& text, Read
     if (text.trimmed().isEmpty() && field.need != Need::Typed) {
         if (field.need == Need::Optional)
             return FieldValue{.empty = true};
-        reading.needed << (field.row.words.needed.isEmpty() ? field.name : field.row.words.needed);
+        reading.needed << (field.row.words.needed.isEmpty() ? field.Name() : field.row.words.needed);
         return std::nullopt;
     }
     bool read = true;
@@ -109,7 +113,7 @@ std::optional<FieldValue> ReadText(const Reads& field, const QString& text, Read
             value.number = *count;
         else {
             reading.Wrong(field.row.field, field.line,
-                          RangeSentence(field.row, field.kind, field.name, field.row.least, field.largest));
+                          RangeSentence(field.row, field.kind, field.Name(), field.row.least, field.largest));
             return std::nullopt;
         }
         break;
@@ -134,7 +138,7 @@ std::optional<FieldValue> ReadText(const Reads& field, const QString& text, Read
     case FieldKind::Choice: value.code = text; break;
     }
     if (!read) {
-        reading.Wrong(field.row.field, field.line, FormatSentence(field.kind, field.name));
+        reading.Wrong(field.row.field, field.line, FormatSentence(field.kind, field.Name()));
         return std::nullopt;
     }
     return value;
@@ -148,7 +152,7 @@ void ReadFields(const PlanTexts& texts, const PlanChoices& choices, Plan& plan, 
             continue;
         const Need need = row.mayBeEmpty && row.mayBeEmpty(texts, plan) ? Need::Optional : row.info.need;
         const FieldKind kind = KindOf(row.info, choices);
-        const Reads field{row.info, WordsOf(row.info, choices).name, kind, need, LargestOf(row.info, kind)};
+        const Reads field{row.info, choices, kind, need, LargestOf(row.info, kind)};
         if (const std::optional<FieldValue> value = ReadText(field, TextOf(row, texts), reading)) {
             reading.values[row.info.field] = *value;
             if (row.store)
@@ -175,7 +179,7 @@ PlannedRepayment ReadLine(const RepaymentTexts& texts, int line, const Plan& pla
             continue;
         const FieldKind kind = KindOf(row.info, choices);
         const qint64 largest = row.info.range == Range::PaymentAfter ? LastToFollow(plan) : LargestOf(row.info, kind);
-        const Reads field{row.info, prefix + WordsOf(row.info, choices).name, kind, row.info.need, largest, line};
+        const Reads field{row.info, choices, kind, row.info.need, largest, prefix, line};
         if (const std::optional<FieldValue> value = ReadText(field, TextOf(row, texts), reading); value && row.store)
             row.store(repayment, *value);
     }

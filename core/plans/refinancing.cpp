@@ -1,7 +1,6 @@
 #include "refinancing.h"
 
 #include <algorithm>
-#include <set>
 
 bool Refinances(const Plan& plan, const Plan& a)
 {
@@ -33,20 +32,22 @@ qint64 PaidThrough(const QList<PlanRow>& rows, qsizetype& at, const QDate& date)
 
 } // namespace
 
+// 返済中のローン: the first of either plan's payment dates, from the plan's
+// first on, by which the plan has paid no more than A. The rows of each are
+// in date order, so the dates are walked as the two schedules merge.
 std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome& a)
 {
     if (plan.rows.isEmpty())
         return std::nullopt;
-    std::set<QDate> dates;
-    for (const QList<PlanRow>* rows : {&plan.rows, &a.rows})
-        for (const PlanRow& row : *rows)
-            dates.insert(row.date);
     qint64 planPaid = plan.costs - plan.lentBeyond;
     qint64 aPaid = a.costs - a.lentBeyond;
     qsizetype atPlan = 0;
     qsizetype atA = 0;
     const QDate first = plan.rows.front().date;
-    for (const QDate& date : dates) {
+    while (atPlan < plan.rows.size() || atA < a.rows.size()) {
+        const QDate date = atA == a.rows.size()                                       ? plan.rows[atPlan].date
+            : atPlan == plan.rows.size() || a.rows[atA].date < plan.rows[atPlan].date ? a.rows[atA].date
+                                                                                      : plan.rows[atPlan].date;
         planPaid += PaidThrough(plan.rows, atPlan, date);
         aPaid += PaidThrough(a.rows, atA, date);
         if (date >= first && planPaid <= aPaid)

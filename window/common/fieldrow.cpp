@@ -67,10 +67,18 @@ void Describe(QWidget& field, const QString& description)
     field.setProperty(PlainDescription, description);
     if (!field.property("wrong").toBool())
         field.setAccessibleDescription(description);
+    else
+        field.setProperty("wrongMessage", QVariant()); // the next MarkWrong says both again
 }
 
 void MarkWrong(QWidget& field, const QString& message)
 {
+    // Said already: nothing to tell a screen reader again.
+    static const char* const said = "wrongMessage";
+    if (field.property(said).isValid() && field.property(said).toString() == message
+        && field.property(PlainDescription).isValid())
+        return;
+    field.setProperty(said, message);
     if (!field.property(PlainDescription).isValid())
         field.setProperty(PlainDescription, field.accessibleDescription());
     const QString description = field.property(PlainDescription).toString();

@@ -1,5 +1,6 @@
 #include "wrappinglabel.h"
 
+#include <QEvent>
 #include <QResizeEvent>
 
 WrappingLabel::WrappingLabel(QWidget* parent) : QLabel(parent)
@@ -30,8 +31,20 @@ QSize WrappingLabel::minimumSizeHint() const
 {
     if (text().isEmpty())
         return {0, 0};
-    const int width = fontMetrics().horizontalAdvance(QString(4, QChar(u'あ')));
-    return {width, heightForWidth(WidthToWrapAt())};
+    const int wrapAt = WidthToWrapAt();
+    if (measured_.width != wrapAt || measured_.text != text()) {
+        const int width = fontMetrics().horizontalAdvance(QString(4, QChar(u'あ')));
+        measured_ = {text(), wrapAt, {width, heightForWidth(wrapAt)}};
+    }
+    return measured_.size;
+}
+
+void WrappingLabel::changeEvent(QEvent* event)
+{
+    // Another font or style lays the text out anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        measured_ = {};
+    QLabel::changeEvent(event);
 }
 
 void WrappingLabel::resizeEvent(QResizeEvent* event)

@@ -21,7 +21,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int WidthToWrapAt() const;
+
+    // The size last worked out, for the text, width and font it was worked
+    // out at: a layout asks for it several times a pass, and laying out a
+    // sentence again each time is most of what a keystroke costs.
+    struct Measured {
+        QString text;
+        int width = -1;
+        QSize size;
+    };
+    mutable Measured measured_;
 };

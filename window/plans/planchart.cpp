@@ -4,7 +4,7 @@
 #include "yen.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +47,21 @@ qint64 AxisStep(qint64 top, int ticks)
                 return step;
 }
 
+// A line as its pixels show it: a point only where it has moved a pixel
+// from the last one kept, and its end, so that 600 payments on a plot 300
+// pixels wide draw as quickly as 300, and look the same.
+QPolygonF AsPixelsShowIt(const QPolygonF& line)
+{
+    QPolygonF shown;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QPointF& point = line[i];
+        if (shown.isEmpty() || i + 1 == line.size() || std::abs(point.x() - shown.back().x()) >= 1
+            || std::abs(point.y() - shown.back().y()) >= 1)
+            shown << point;
+    }
+    return shown;
+}
+
 struct Panel {
     QString title;
     // (payment number, value) points of each plan, drawn as steps.
@@ -78,8 +93,12 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     QColor grid = palette.color(QPalette::WindowText);
     grid.setAlphaF(0.2f);
     for (qint64 value = 0; value <= qint64(top); value += step) {
+        // A hairline on whole pixels, which needs no smoothing.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(grid);
         painter.drawLine(QPointF(plot.left(), y(double(value))), QPointF(plot.right(), y(double(value))));
+        painter.restore();
         painter.setPen(palette.color(QPalette::WindowText));
         const QString text = AxisText(value);
         painter.drawText(
@@ -95,18 +114,15 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     }
     painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
     for (qsizetype i = 0; i < panel.lines.size(); ++i) {
-        QPainterPath path;
-        for (qsizetype p = 0; p < panel.lines[i].size(); ++p) {
-            const QPointF point(x(panel.lines[i][p].x()), y(panel.lines[i][p].y()));
-            if (p == 0)
-                path.moveTo(point);
-            else {
-                path.lineTo(point.x(), path.currentPosition().y());
-                path.lineTo(point);
-            }
+        QPolygonF steps;
+        for (const QPointF& point : panel.lines[i]) {
+            const QPointF at(x(point.x()), y(point.y()));
+            if (!steps.isEmpty())
+                steps << QPointF(at.x(), steps.back().y());
+            steps << at;
         }
         painter.setPen(QPen(plans[i].colour, 2));
-        painter.drawPath(path);
+        painter.drawPolyline(AsPixelsShowIt(steps));
     }
     painter.setClipping(false);
     // A dashed line where a plan's costs are paid back, its month above.

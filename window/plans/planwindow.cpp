@@ -213,6 +213,7 @@ void PlanWindow::SetPlans(const PlanSet& plans)
         // Plan A is always there.
         column.shown = plan == 0 || plans[plan].has_value();
         column.inputs->SetTexts(plans[plan].value_or(PlanTexts{}));
+        column.said.reset();
         ShowEmpty(plan);
     }
     Recalculate();
@@ -238,6 +239,7 @@ void PlanWindow::Fill(int plan, const PlanTexts& texts, const QString& notice)
     column.emptied.reset();
     column.shown = true;
     column.inputs->SetTexts(texts);
+    column.said.reset();
     ShowEmpty(plan);
     Recalculate(notice);
 }
@@ -260,6 +262,7 @@ void PlanWindow::Empty(int plan)
         column.emptied = column.inputs->Texts();
     column.shown = false;
     column.inputs->SetTexts(PlanTexts{});
+    column.said.reset();
     ShowEmpty(plan);
     Recalculate(column.emptied ? QStringLiteral("プラン%1を空にしました。「元に戻す」で戻せます。").arg(Letter(plan))
                                : QString());
@@ -279,7 +282,7 @@ void PlanWindow::EmptyOrRestore(int plan)
 
 void PlanWindow::Recalculate(const QString& notice)
 {
-    comparison_ = Compare(Plans());
+    comparison_ = comparer_.Compare(Plans());
     for (int plan = 0; plan < 3; ++plan)
         ShowColumn(plan);
     figures_->Show(comparison_);
@@ -298,6 +301,11 @@ void PlanWindow::Recalculate(const QString& notice)
 void PlanWindow::ShowColumn(int plan)
 {
     const ComparedPlan& compared = comparison_.plans[plan];
+    std::optional<ComparedPlan>& said = columns_[plan].said;
+    if (said && said->messages == compared.messages && said->repaymentNotes == compared.repaymentNotes
+        && said->paperMonthly == compared.paperMonthly && said->paperBonus == compared.paperBonus)
+        return;
+    said = compared;
     PlanInputs& inputs = *columns_[plan].inputs;
     inputs.SetPaperNotes(compared.paperMonthly, compared.paperBonus);
     inputs.SetRepaymentNotes(compared.repaymentNotes);

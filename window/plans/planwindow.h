@@ -96,6 +96,8 @@ private:
         QPushButton* empty = nullptr;
         QPushButton* refinance = nullptr;
         std::optional<PlanTexts> emptied;
+        // What its sentences and notes said last, not to be said again.
+        std::optional<ComparedPlan> said;
     };
 
     void SaveSession();
@@ -123,6 +125,7 @@ private:
     PlanMemory memory_;
     Askers askers_;
     std::array<Column, 3> columns_;
+    Comparer comparer_;
     Comparison comparison_;
     PlanFigures* figures_;
     QLabel* notice_;
