@@ -113,6 +113,9 @@ void PlanFigures::ShowColumn(int plan, const Comparison& comparison, const QStri
 // light or dark palette.
 void PlanFigures::MarkLump(QLabel& figure, bool large)
 {
+    if (figure.property("lump").isValid() && figure.property("lump").toBool() == large)
+        return;
+    figure.setProperty("lump", large);
     QFont font = figure.font();
     font.setBold(large);
     figure.setFont(font);

@@ -117,13 +117,17 @@ void PlanInputs::SetTexts(const PlanTexts& texts)
     fields_->SetFrom(PlanFields(), texts);
     repayments_->SetTexts(texts.repayments);
     ShowRows();
-    fields_->ShowWhatEmptyMeans(PlanFields(), texts);
+    ShowWhatEmptyMeans(texts);
 }
 
 void PlanInputs::Changed()
 {
-    fields_->ShowWhatEmptyMeans(PlanFields(), Texts());
     emit changed();
+}
+
+void PlanInputs::ShowWhatEmptyMeans(const PlanTexts& texts)
+{
+    fields_->ShowWhatEmptyMeans(PlanFields(), texts);
 }
 
 void PlanInputs::SetShown(bool shown)

@@ -36,6 +36,9 @@ public:
     // An empty column shows no fields.
     void SetShown(bool shown);
     void SetRepaymentNotes(const QStringList& notes);
+    // In each empty field, what it stands for, as the plan's other fields
+    // now say it (the rate now, the next payment's day).
+    void ShowWhatEmptyMeans(const PlanTexts& texts);
     // Beside a loan under way's instalments, what the rules work out.
     void SetPaperNotes(const QString& monthly, const QString& bonus);
     // Each sentence under the row of the field it names, that field marked;

@@ -282,9 +282,13 @@ void PlanWindow::EmptyOrRestore(int plan)
 
 void PlanWindow::Recalculate(const QString& notice)
 {
-    comparison_ = comparer_.Compare(Plans());
-    for (int plan = 0; plan < 3; ++plan)
+    const PlanSet plans = Plans();
+    comparison_ = comparer_.Compare(plans);
+    for (int plan = 0; plan < 3; ++plan) {
+        if (plans[plan])
+            columns_[plan].inputs->ShowWhatEmptyMeans(*plans[plan]);
         ShowColumn(plan);
+    }
     figures_->Show(comparison_);
     // 「A を借り換える」 where A is typed as under way, ready once it reads.
     for (int plan = 1; plan < 3; ++plan) {
