@@ -6,7 +6,8 @@
 
 // A loan under way's instalments as its bank's paper gives them, against
 // what the rules of 計算方法について work out from the balance, the rate
-// they were worked out at and the payments left.
+// they were worked out at and the payments left (返済中のローン, 元利均等,
+// 元金均等).
 
 // The instalment of the monthly part, or of the bonus part, that the rules
 // give (元金均等: the principal a payment repays); none where the part has

@@ -5,7 +5,8 @@
 #include <optional>
 
 // The rate, in thousandths of a percent, that applies to payment `n`
-// (1, 2, …). "S年目から" means from payment 12 × (S − 1) + 1.
+// (1, 2, …). "S年目から" means from payment 12 × (S − 1) + 1 (利息); a cap
+// below the first rate holds the rate where it is (このプログラムの決めごと).
 int RateAt(const PlanRates& rates, int n);
 
 // The same rates for a loan under way after payment k, whose payment 1 is

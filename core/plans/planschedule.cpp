@@ -25,7 +25,7 @@ struct Occurrence {
 };
 
 // Every repayment in schedule order: by the payment it follows and, after
-// one payment, in the order listed.
+// one payment, in the order listed (プランの繰上返済).
 std::vector<Occurrence> Occurrences(const Plan& plan)
 {
     const int payments = plan.Payments();
@@ -47,7 +47,7 @@ std::vector<Occurrence> Occurrences(const Plan& plan)
 }
 
 // The payments' dates, rates and which of them are bonus payments, the
-// same for every run of a plan.
+// same for every run of a plan (返済日と回数, 利息).
 struct Calendar {
     explicit Calendar(const Plan& plan)
     {
@@ -156,7 +156,8 @@ public:
             Pay(++paid_);
     }
 
-    // The listed repayment, after the last payment paid.
+    // The listed repayment, after the last payment paid: 未払利息 first, the
+    // principal shared by the two balances (プランの繰上返済).
     void Repay(qsizetype listed, Use use)
     {
         const int n = paid_;
@@ -247,7 +248,7 @@ private:
 
     // The months of interest the bonus part owes at payment `n`: since its
     // last payment, or since the loan began (a month before payment 1), at
-    // most six.
+    // most six (利息).
     int BonusMonths(int n, int lastPaid) const
     {
         return lastPaid == 0 && !plan_.underWay ? std::min(6, n) : n - lastPaid;
@@ -266,7 +267,7 @@ private:
 
     // What a 元利均等 instalment must cover to be the part's last payment:
     // the balance and the interest, and 未払利息 unless it waits for the
-    // last payment anyway.
+    // last payment anyway (最終回).
     qint64 Settles(const Part& part, qint64 interest) const
     {
         return part.balance + interest + (unpaidToTheLast_ ? 0 : part.unpaid);
@@ -279,7 +280,8 @@ private:
 
     // A 元利均等 instalment that is not the last: 未払利息 first (unless it
     // waits for the last payment), then the interest, the rest principal;
-    // the interest it cannot cover is carried. Returns the interest paid.
+    // the interest it cannot cover is carried (元利均等). Returns the
+    // interest paid.
     qint64 PayInstalment(Part& part, qint64 interest) const
     {
         const qint64 toUnpaid = unpaidToTheLast_ ? 0 : std::min(part.unpaid, part.instalment);
@@ -303,7 +305,7 @@ private:
 
     // A loan under way goes on from where its bank's paper stands: the
     // instalments in force, the next review, and a bonus part whose next
-    // payment owes six months, its last one as the paper says.
+    // payment owes six months, its last one as the paper says (返済中のローン).
     void TakeOver(const LoanUnderWay& now)
     {
         for (Part* part : {&monthly_, &bonus_}) {
@@ -324,7 +326,8 @@ private:
 
     // 元利均等's instalments again where the rate asks: at once without
     // the 5年ルール; with it, at the reviews only (payments 61, 121, … of a
-    // new loan), each part at most 125 % of its instalment before.
+    // new loan), each part at most 125 % of its instalment before
+    // (元利均等, 5年ルールと125%ルール).
     void Review(int n, int rate)
     {
         if (!equalInstalments_)
@@ -398,7 +401,7 @@ private:
             regular += monthlyPaid->regular;
         }
         // The monthly part's last payment, or the first after it ended,
-        // settles what the bonus part still owes.
+        // settles what the bonus part still owes (最終回).
         if (monthly_.Done() && !bonus_.Done())
             add(PayPart(bonus_, n, rate, true));
         row.unpaid = monthly_.unpaid + bonus_.unpaid;
@@ -450,7 +453,8 @@ private:
     }
 
     // 返済額軽減型: the instalment over the payments left to the part's end,
-    // at the rate it was last worked out at, never above the one before.
+    // at the rate it was last worked out at, never above the one before
+    // (プランの繰上返済).
     void Lower(Part& part, int n) const
     {
         const int left = PaymentsLeft(part, n + 1);
@@ -461,7 +465,7 @@ private:
     }
 
     // 期間短縮型: the instalment kept, the end brought to the payment that
-    // repays the part at the rate of payment n + 1.
+    // repays the part at the rate of payment n + 1 (プランの繰上返済).
     void Shorten(Part& part, int n) const
     {
         const int rate = calendar_.rates[std::min(n + 1, payments_)];
@@ -506,6 +510,7 @@ struct Notes {
     QList<int> dropped;
 };
 
+// The totals, the costs and the figures read off the lines (合計, 最終回).
 PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& record, const Notes& notes)
 {
     PlanOutcome outcome;
@@ -545,7 +550,8 @@ PlanOutcome OutcomeOf(const Plan& plan, const Calendar& calendar, const Record& 
 // follow payments up to it. Each repayment is decided where it falls, on
 // the plan with every one before it as decided. A 返済額軽減型 one keeps the
 // instalments where lowering them would make 総返済額 larger than not
-// making it at all, each side run to the end with no later repayment.
+// making it at all, each side run to the end with no later repayment
+// (プランの繰上返済).
 void RunThrough(const Plan& plan, int through, PlanLoop& loop, Notes& notes)
 {
     // That total without it, where known: the last lowering tried, taken.

@@ -21,7 +21,7 @@ qint64 LentBeyond(const Plan& plan, const Plan& a);
 
 // `outcome` as the comparison counts it against `a`: where `a` is under way
 // and `plan` refinances it, what `plan` lends beyond A's balances comes
-// back to the user and is counted off its 総支払額.
+// back to the user and is counted off its 総支払額 (返済中のローン).
 PlanOutcome CountAgainst(PlanOutcome outcome, const Plan& plan, const Plan& a);
 
 // The first payment date after which what a plan has paid, with its costs
