@@ -17,14 +17,19 @@ QColor PlanColour(int plan, bool dark)
     return QColor::fromRgb(dark ? onDark[index] : light[index]);
 }
 
+ChartedPlan ChartedOf(const Comparison& comparison, int column, bool dark)
+{
+    const ComparedPlan& plan = comparison.plans[column];
+    // Its payment of that month: its first is its month 1.
+    return {PlanName(column), PlanColour(column, dark), *plan.outcome, plan.paidBack ? plan.paidBack->months : 0};
+}
+
 QList<ChartedPlan> ChartedPlans(const Comparison& comparison, bool dark)
 {
     QList<ChartedPlan> charted;
-    for (int plan = 0; plan < 3; ++plan)
-        if (const ComparedPlan& shown = comparison.plans[plan]; shown.HasFigures())
-            // Its payment of that month: its first is its month 1.
-            charted << ChartedPlan{PlanName(plan), PlanColour(plan, dark), *shown.outcome,
-                                   shown.paidBack ? shown.paidBack->months : 0};
+    for (int column = 0; column < 3; ++column)
+        if (comparison.plans[column].HasFigures())
+            charted << ChartedOf(comparison, column, dark);
     return charted;
 }
 

@@ -23,8 +23,11 @@ struct ChartedPlan {
 // The colour of plan A, B or C, for a light or a dark background.
 QColor PlanColour(int plan, bool dark);
 
-// The plans of the comparison that have figures, as the chart draws them:
-// each in its colour, with the payment after which its costs are paid back.
+// A plan of the comparison that has figures, as the chart draws it: in its
+// colour, with the payment after which its costs are paid back.
+ChartedPlan ChartedOf(const Comparison& comparison, int column, bool dark);
+
+// Each plan of the comparison that has figures, so.
 QList<ChartedPlan> ChartedPlans(const Comparison& comparison, bool dark);
 
 // What the chart draws of a plan, in (payment number, yen) points: its

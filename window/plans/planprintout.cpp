@@ -65,11 +65,10 @@ struct PrintedPlan {
 
 QList<PrintedPlan> PrintedPlans(const Comparison& comparison)
 {
-    const QList<ChartedPlan> charted = ChartedPlans(comparison, false);
     QList<PrintedPlan> printed;
     for (int column = 0; column < 3; ++column)
         if (comparison.plans[column].HasFigures())
-            printed << PrintedPlan{column, &comparison.plans[column], charted[printed.size()]};
+            printed << PrintedPlan{column, &comparison.plans[column], ChartedOf(comparison, column, false)};
     return printed;
 }
 

@@ -65,4 +65,14 @@ TEST(TypedValues, CountsUpToTheirLargest)
     EXPECT_EQ(ParseCount(QString(), 50), std::nullopt);
 }
 
+// A rate written back as short as it reads: the schedule, the paper and
+// the CSV write it so.
+TEST(TypedValues, RatesAreWrittenShort)
+{
+    EXPECT_EQ(PercentText(1475), QStringLiteral("1.475%"));
+    EXPECT_EQ(PercentText(500), QStringLiteral("0.5%"));
+    EXPECT_EQ(PercentText(3000), QStringLiteral("3%"));
+    EXPECT_EQ(PercentText(0), QStringLiteral("0%"));
+}
+
 } // namespace
