@@ -112,7 +112,7 @@ int AfterPaymentOf(const Plan& plan, const PlannedRepayment& r)
 void CheckLine(const Plan& plan, int i, FieldMessages& errors)
 {
     const PlannedRepayment& r = plan.repayments[i];
-    const QString name = u"繰上返済%1"_s.arg(i + 1);
+    const QString name = LineName(i);
     CheckRanges(LineFields(), r, ChoicesOf(r), name, i, errors);
     if (r.timing == RepaymentTiming::Recurring) {
         if (!IsYear(r.fromYear) || !IsYear(r.toYear) || r.toYear < r.fromYear)

@@ -738,6 +738,11 @@ const QList<LineFieldRow>& LineFields()
     return rows;
 }
 
+QString LineName(int line)
+{
+    return u"繰上返済%1"_s.arg(line + 1);
+}
+
 const FieldInfo& InfoOf(PlanField field)
 {
     for (const PlanFieldRow& row : PlanFields())

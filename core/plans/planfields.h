@@ -70,22 +70,22 @@ PlanChoices ChoicesOf(const PlannedRepayment& line);
 // A field's words. A 繰上返済 line's name and spoken name follow the line's
 // own (「繰上返済1」 and 「の金額」).
 struct FieldWords {
-    QString name;    // in sentences: 「今の毎月の返済額」
-    QString spoken;  // for a screen reader, with its unit: 「金利（％）」; the name where empty
-    QString caption; // before it: 「毎月の元金」
-    QString unit;    // after it, and what joins it to the next: 「年、その後」
-    QString tip;     // on hovering, and a screen reader's description
+    QString name{};    // in sentences: 「今の毎月の返済額」
+    QString spoken{};  // for a screen reader, with its unit: 「金利（％）」; the name where empty
+    QString caption{}; // before it: 「毎月の元金」
+    QString unit{};    // after it, and what joins it to the next: 「年、その後」
+    QString tip{};     // on hovering, and a screen reader's description
     // In 「…を入れると計算します。」, where not its name.
-    QString needed;
+    QString needed{};
 };
 
 // A field's value as read from its text.
 struct FieldValue {
     bool empty = false; // an optional field left empty
     qint64 number = 0;  // yen, thousandths of a percent, or a count
-    QDate date;         // a date, or the first day of a month
-    QList<RateFrom> table;
-    QString code; // a choice's
+    QDate date{};       // a date, or the first day of a month
+    QList<RateFrom> table{};
+    QString code{}; // a choice's
 };
 
 // What every row has, whatever texts it is kept in.
@@ -100,7 +100,7 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Yen;
     // Where the choices change what it takes.
     FieldKind (*kindFor)(const PlanChoices&) = nullptr;
-    FieldWords words;
+    FieldWords words{};
     // Where the choices change its words.
     FieldWords (*wordsFor)(const PlanChoices&) = nullptr;
     Need need = Need::Typed;
@@ -115,9 +115,9 @@ struct FieldInfo {
     // the code it stands for ticked, and the words beside the box.
     QList<std::pair<QString, QString>> (*options)() = nullptr;
     const char* tickedCode = nullptr;
-    QString tickWords;
+    QString tickWords{};
     // An example of what it takes, shown in the empty field.
-    QString placeholder;
+    QString placeholder{};
 };
 
 // A row of the table, for the texts it is kept in (`Texts`) and the value
@@ -147,6 +147,10 @@ using LineFieldRow = TableRow<RepaymentTexts, PlannedRepayment>;
 const QList<PlanFieldRow>& PlanFields();
 // A 繰上返済 line's fields.
 const QList<LineFieldRow>& LineFields();
+
+// A 繰上返済 line's name in sentences and for a screen reader: 「繰上返済1」
+// for line 0.
+QString LineName(int line);
 
 // The row of a field, of either table.
 const FieldInfo& InfoOf(PlanField field);

@@ -75,7 +75,7 @@ struct Reads {
     FieldKind kind;
     Need need;
     qint64 largest;
-    QString prefix; // a 繰上返済 line's name
+    QString prefix{}; // a 繰上返済 line's name
     int line = -1;
 
     QString Name() const { return prefix + WordsOf(row, choices).name; }
@@ -171,7 +171,7 @@ int LastToFollow(const Plan& plan)
 
 PlannedRepayment ReadLine(const RepaymentTexts& texts, int line, const Plan& plan, Reading& reading)
 {
-    const QString prefix = u"繰上返済%1"_s.arg(line + 1);
+    const QString prefix = LineName(line);
     const PlanChoices choices = ChoicesOf(texts);
     PlannedRepayment repayment;
     for (const LineFieldRow& row : LineFields()) {

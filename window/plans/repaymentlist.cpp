@@ -26,7 +26,7 @@ QList<const FieldInfo*> InfosOf(const QList<LineFieldRow>& rows)
 
 RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent) : QWidget(parent)
 {
-    const QString name = plan + QStringLiteral(" 繰上返済%1").arg(number);
+    const QString name = plan + u' ' + LineName(number - 1);
     fields_ = new FieldSet(InfosOf(LineFields()), name, this);
     connect(fields_, &FieldSet::choiceChanged, this, &RepaymentLine::ShowTiming);
     connect(fields_, &FieldSet::changed, this, &RepaymentLine::changed);
