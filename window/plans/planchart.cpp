@@ -52,16 +52,17 @@ qint64 AxisStep(qint64 top, int ticks)
                 return step;
 }
 
-// A line as its pixels show it: a point only where it has moved a pixel
-// from the last one kept, and its end, so that 600 payments on a plot 300
-// pixels wide draw as quickly as 300, and look the same.
-QPolygonF AsPixelsShowIt(const QPolygonF& line)
+// A line as the device's pixels show it: a point only where it has moved
+// a pixel (of `pixel` units) from the last one kept, and its end, so that
+// 600 payments on a plot 300 pixels wide draw as quickly as 300, and look
+// the same; on paper, whose dots are small, every point stays.
+QPolygonF AsPixelsShowIt(const QPolygonF& line, qreal pixel)
 {
     QPolygonF shown;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QPointF& point = line[i];
-        if (shown.isEmpty() || i + 1 == line.size() || std::abs(point.x() - shown.back().x()) >= 1
-            || std::abs(point.y() - shown.back().y()) >= 1)
+        if (shown.isEmpty() || i + 1 == line.size() || std::abs(point.x() - shown.back().x()) >= pixel
+            || std::abs(point.y() - shown.back().y()) >= pixel)
             shown << point;
     }
     return shown;
@@ -127,7 +128,7 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
             steps << at;
         }
         painter.setPen(QPen(plans[i].colour, 2));
-        painter.drawPolyline(AsPixelsShowIt(steps));
+        painter.drawPolyline(AsPixelsShowIt(steps, 1 / std::max(1e-6, std::abs(painter.deviceTransform().m11()))));
     }
     painter.setClipping(false);
     // A dashed line where a plan's costs are paid back, its month above.
