@@ -81,66 +81,55 @@ struct Reads {
     QString Name() const { return prefix + WordsOf(row, choices).name; }
 };
 
+template <typename Number>
+std::optional<FieldValue> AsNumber(const std::optional<Number>& number)
+{
+    return number ? std::optional(FieldValue{.number = *number}) : std::nullopt;
+}
+
+std::optional<FieldValue> AsDate(const std::optional<QDate>& date)
+{
+    return date ? std::optional(FieldValue{.date = *date}) : std::nullopt;
+}
+
+// What a text of the kind reads as; none where it does not.
+std::optional<FieldValue> Parse(FieldKind kind, const QString& text, qint64 least, qint64 largest)
+{
+    switch (kind) {
+    case FieldKind::Yen: return AsNumber(ParseYen(text));
+    case FieldKind::Percent: return AsNumber(ParsePercent(text));
+    case FieldKind::Count: {
+        const std::optional<int> count = ParseCount(text, int(largest));
+        return count && *count >= least ? AsNumber(count) : std::nullopt;
+    }
+    case FieldKind::Date: return AsDate(ReadDate(text));
+    case FieldKind::Month: return AsDate(ReadMonth(text));
+    case FieldKind::RateTable: {
+        const std::optional<QList<RateFrom>> table = ReadRateTable(text);
+        return table ? std::optional(FieldValue{.table = *table}) : std::nullopt;
+    }
+    case FieldKind::Choice: break;
+    }
+    return FieldValue{.code = text};
+}
+
 // Reads one text: its value, or none where it is wrong (said) or still to
-// be typed (named).
+// be typed (named). A count that does not read is told its range, which
+// says both what it takes and how much.
 std::optional<FieldValue> ReadText(const Reads& field, const QString& text, Reading& reading)
 {
-    FieldValue value;
     if (text.trimmed().isEmpty() && field.need != Need::Typed) {
         if (field.need == Need::Optional)
             return FieldValue{.empty = true};
         reading.needed << (field.row.words.needed.isEmpty() ? field.Name() : field.row.words.needed);
         return std::nullopt;
     }
-    bool read = true;
-    switch (field.kind) {
-    case FieldKind::Yen:
-        if (const std::optional<qint64> yen = ParseYen(text))
-            value.number = *yen;
-        else
-            read = false;
-        break;
-    case FieldKind::Percent:
-        if (const std::optional<int> rate = ParsePercent(text))
-            value.number = *rate;
-        else
-            read = false;
-        break;
-    case FieldKind::Count:
-        // A count that does not read is told its range, which says both
-        // what it takes and how much.
-        if (const std::optional<int> count = ParseCount(text, int(field.largest)); count && *count >= field.row.least)
-            value.number = *count;
-        else {
-            reading.Wrong(field.row.field, field.line,
-                          RangeSentence(field.row, field.kind, field.Name(), field.row.least, field.largest));
-            return std::nullopt;
-        }
-        break;
-    case FieldKind::Date:
-        if (const std::optional<QDate> date = ReadDate(text))
-            value.date = *date;
-        else
-            read = false;
-        break;
-    case FieldKind::Month:
-        if (const std::optional<QDate> month = ReadMonth(text))
-            value.date = *month;
-        else
-            read = false;
-        break;
-    case FieldKind::RateTable:
-        if (const std::optional<QList<RateFrom>> table = ReadRateTable(text))
-            value.table = *table;
-        else
-            read = false;
-        break;
-    case FieldKind::Choice: value.code = text; break;
-    }
-    if (!read) {
-        reading.Wrong(field.row.field, field.line, FormatSentence(field.kind, field.Name()));
-        return std::nullopt;
-    }
+    const std::optional<FieldValue> value = Parse(field.kind, text, field.row.least, field.largest);
+    if (!value)
+        reading.Wrong(field.row.field, field.line,
+                      field.kind == FieldKind::Count
+                          ? RangeSentence(field.row, field.kind, field.Name(), field.row.least, field.largest)
+                          : FormatSentence(field.kind, field.Name()));
     return value;
 }
 

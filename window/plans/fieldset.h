@@ -14,6 +14,16 @@ class QWidget;
 // the words before and after it. Each is named for the tests by its row's
 // key and for a screen reader by its words; which show, and what they say,
 // follow the plan's choices.
+// The rows of a table as the fields' widgets take them.
+template <typename Row>
+QList<const FieldInfo*> InfosOf(const QList<Row>& rows)
+{
+    QList<const FieldInfo*> infos;
+    for (const Row& row : rows)
+        infos << &row.info;
+    return infos;
+}
+
 class FieldSet : public QObject {
     Q_OBJECT
 

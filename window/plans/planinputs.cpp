@@ -10,18 +10,6 @@
 #include <QLabel>
 #include <QSet>
 
-namespace {
-
-QList<const FieldInfo*> InfosOf(const QList<PlanFieldRow>& rows)
-{
-    QList<const FieldInfo*> infos;
-    for (const PlanFieldRow& row : rows)
-        infos << &row.info;
-    return infos;
-}
-
-} // namespace
-
 PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), name_(QStringLiteral("プラン") + name)
 {
     fields_ = new FieldSet(InfosOf(PlanFields()), name_ + u' ', this);

@@ -12,18 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QList<const FieldInfo*> InfosOf(const QList<LineFieldRow>& rows)
-{
-    QList<const FieldInfo*> infos;
-    for (const LineFieldRow& row : rows)
-        infos << &row.info;
-    return infos;
-}
-
-} // namespace
-
 RepaymentLine::RepaymentLine(const QString& plan, int number, QWidget* parent) : QWidget(parent)
 {
     const QString name = plan + u' ' + LineName(number - 1);
