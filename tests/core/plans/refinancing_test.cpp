@@ -147,6 +147,16 @@ TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
     EXPECT_GT(lateBack->months, 228) << "in the last year of 240 payments";
     EXPECT_LE(lateBack->months, 240);
 
+    // Over fewer years: dearer a month while it runs, back only once A has
+    // paid on past its last payment.
+    Plan shorter = Refinancing(a, 1500, 300'000, 0);
+    shorter.years = 10;
+    auto [ran4, sooner] = RunBoth(a, shorter);
+    const std::optional<PaidBack> afterItsEnd = CostsPaidBack(sooner, ran4);
+    ASSERT_TRUE(afterItsEnd);
+    EXPECT_EQ(afterItsEnd, PlainPaidBack(sooner, ran4));
+    EXPECT_GT(afterItsEnd->date, sooner.rows.back().date);
+
     // The costs borrowed too: nothing to pay back up front, back at once.
     auto [ran3, raised] = RunBoth(a, Refinancing(a, 1500, 600'000, 600'000));
     EXPECT_EQ(raised.lentBeyond, 600'000);
