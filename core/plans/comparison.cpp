@@ -5,6 +5,8 @@
 #include "planschedule.h"
 #include "planwords.h"
 
+#include <algorithm>
+
 namespace {
 
 // A column read and run on its own, before it is set against A.
@@ -40,6 +42,7 @@ void SetAgainstA(ComparedPlan& column, const ComparedPlan& a)
     if (column.refinancesA)
         column.outcome = CountAgainst(*column.outcome, *column.plan, *a.plan);
     column.paidBack = CostsPaidBack(*column.outcome, *a.outcome);
+    column.switchNote = SwitchNote(*column.plan, *a.plan);
 }
 
 QString Headline(const Comparison& comparison)
@@ -58,6 +61,21 @@ QString Headline(const Comparison& comparison)
 }
 
 } // namespace
+
+bool Comparison::ShowsRow(int row) const
+{
+    const auto any = [this](auto&& holds) {
+        return std::any_of(plans.begin(), plans.end(),
+                           [&holds](const ComparedPlan& plan) { return plan.HasFigures() && holds(plan); });
+    };
+    const bool refinancing = any([](const ComparedPlan& plan) { return plan.refinancesA; });
+    if (row == kSwitchRow)
+        return refinancing;
+    if (row == kPaidBackRow)
+        return refinancing
+            || (!againstLoanUnderWay && any([](const ComparedPlan& plan) { return plan.outcome->costs > 0; }));
+    return true;
+}
 
 QString PlanName(int column)
 {

@@ -37,6 +37,8 @@ struct ComparedPlan {
     // Under each of its 繰上返済 lines, and beside a loan under way's
     // instalments, what the plan has to say.
     QStringList repaymentNotes;
+    // Under a refinancing's 借入額, how far it is from what the switch pays off.
+    QString switchNote;
     QString paperMonthly;
     QString paperBonus;
 
@@ -53,6 +55,10 @@ struct Comparison {
     // with each plan saves.
     QString headline;
     SecondPanel second = SecondPanel::Instalments;
+    // Whether a row of the figures applies: 借り換え時の差額 only where a
+    // plan refinances A; 諸費用を取り戻す時期 there too, or between new loans
+    // where some plan has costs to get back.
+    bool ShowsRow(int row) const;
 };
 
 // Reads each plan of `plans`, runs it, and sets it against plan A.

@@ -9,5 +9,7 @@
 // A plan's schedule as CSV in code page 932, for a spreadsheet: the
 // schedule's columns (PlanScheduleHeadings), plain numbers, lines ended by
 // CR LF. Where the plan can carry 未払利息, its heading says how the plan
-// pays it. Nothing where the system cannot write the code page.
-std::optional<QByteArray> PlanCsvBytes(const Plan& plan, const PlanOutcome& outcome);
+// pays it. A plan that refinances plan A begins with a line of the switch's
+// difference, as it adds to what the plan costs: 「借り換え時の差額,200000,
+// 手元から払う」. Nothing where the system cannot write the code page.
+std::optional<QByteArray> PlanCsvBytes(const Plan& plan, const PlanOutcome& outcome, bool refinancing = false);

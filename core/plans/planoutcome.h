@@ -31,10 +31,11 @@ struct PlanOutcome {
     qint64 total = 0;    // 総返済額
     qint64 interest = 0; // 利息総額
     qint64 costs = 0;    // 諸費用
-    qint64 allPaid = 0;  // 総支払額, less lentBeyond
-    // What a loan that refinances a loan under way lends beyond its
-    // balance: it comes back to the user (CountAgainst).
-    qint64 lentBeyond = 0;
+    qint64 allPaid = 0;  // 総支払額, less switchDifference
+    // What a loan that refinances a loan under way lends beyond what the
+    // switch pays off: it comes back to the user, or, below 0, the user
+    // pays it in on the day (CountAgainst).
+    qint64 switchDifference = 0;
     QDate lastPayment;    // 完済時期: its year and month
     qint64 finalLump = 0; // 最終回の一括返済 (0: none to show)
     // For each listed 返済額軽減型 repayment, the payments after which it

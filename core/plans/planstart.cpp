@@ -5,6 +5,9 @@
 #include "planchoices.h"
 #include "yen.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The form's first payment as a plan writes it, "2025/1/27"; a year that
@@ -53,11 +56,25 @@ QString FoundLoanSentence(const QString& what, const PlanTexts& a)
         .arg(what, a.loan, a.bonusPart, a.rate.trimmed(), term);
 }
 
+namespace {
+
+qint64 BonusLent(const Plan& a)
+{
+    return std::min(a.bonusPart, a.loan / 2);
+}
+
+// The fields RefinancingOf fills: the loan, its term and months, its method.
+constexpr QString PlanTexts::*LoanFields[] = {&PlanTexts::loan,  &PlanTexts::bonusPart, &PlanTexts::bonusMonth,
+                                              &PlanTexts::years, &PlanTexts::months,    &PlanTexts::firstPayment,
+                                              &PlanTexts::method};
+
+} // namespace
+
 PlanTexts RefinancingOf(const Plan& a)
 {
     PlanTexts texts;
     texts.loan = GroupedText(a.loan);
-    texts.bonusPart = GroupedText(a.bonusPart);
+    texts.bonusPart = GroupedText(BonusLent(a));
     texts.bonusMonth = QString::number(a.bonusMonth);
     texts.years = QString::number(a.Payments() / 12);
     texts.months = QString::number(a.Payments() % 12);
@@ -66,9 +83,27 @@ PlanTexts RefinancingOf(const Plan& a)
     return texts;
 }
 
-QString RefinanceANotice(const QString& name)
+bool LendsAsRefinancingOf(const PlanTexts& b, const Plan& a)
 {
-    return QStringLiteral("プラン%1に、プランAの残高を次回の返済日から残りの回数で借り換える借入を入れました。"
-                          "金利と諸費用を入れてください。")
-        .arg(name);
+    const PlanTexts made = RefinancingOf(a);
+    return std::all_of(std::begin(LoanFields), std::end(LoanFields),
+                       [&](QString PlanTexts::*field) { return b.*field == made.*field; });
+}
+
+PlanTexts WithRefinancingOf(PlanTexts b, const Plan& a)
+{
+    const PlanTexts made = RefinancingOf(a);
+    for (QString PlanTexts::*field : LoanFields)
+        b.*field = made.*field;
+    return b;
+}
+
+QString RefinanceANotice(const QString& name, const Plan& a)
+{
+    QString notice =
+        QStringLiteral("プラン%1に、プランAの残高を次回の返済日から残りの回数で借り換える借入を入れました。").arg(name);
+    if (BonusLent(a) < a.bonusPart)
+        notice += QStringLiteral("ボーナス返済分は借入額の半分までのため、うちボーナス返済分を%1にしました。")
+                      .arg(YenText(BonusLent(a)));
+    return notice + QStringLiteral("金利と諸費用を入れてください。");
 }

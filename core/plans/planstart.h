@@ -42,8 +42,17 @@ QString FoundLoanSentence(const QString& what, const PlanTexts& a);
 // A new loan of `a`'s balances, a loan under way, from its next payment over
 // the payments it has left, with its bonus months and method: what
 // 「A を借り換える」 puts in a plan, for the user to type its rates and what
-// refinancing costs.
+// refinancing costs. A new loan repays at most half by bonus instalments,
+// so a bonus balance above half of both is lent as half.
 PlanTexts RefinancingOf(const Plan& a);
 
-// What 「A を借り換える」 did, for plan `name` ("B").
-QString RefinanceANotice(const QString& name);
+// Whether `b`'s loan fields are as RefinancingOf(a) made them: while they
+// are, the plan follows A as A is corrected.
+bool LendsAsRefinancingOf(const PlanTexts& b, const Plan& a);
+
+// `b` lending as RefinancingOf(a), its rates, repayments and costs kept.
+PlanTexts WithRefinancingOf(PlanTexts b, const Plan& a);
+
+// What 「A を借り換える」 did for plan `name` ("B"), and what it changed
+// of A's loan.
+QString RefinanceANotice(const QString& name, const Plan& a);

@@ -127,6 +127,7 @@ QStringList ResultLabels(bool underWay)
             underWay ? QStringLiteral("これからの総返済額") : QStringLiteral("総返済額"),
             underWay ? QStringLiteral("これからの利息") : QStringLiteral("利息総額"),
             QStringLiteral("諸費用"),
+            QStringLiteral("借り換え時の差額"),
             underWay ? QStringLiteral("これからの総支払額") : QStringLiteral("総支払額"),
             QStringLiteral("完済時期"),
             QStringLiteral("最終回の一括返済"),
@@ -150,12 +151,35 @@ QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool r
             YenText(outcome.total),
             YenText(outcome.interest),
             YenText(outcome.costs),
+            refinancing ? SwitchDifferenceText(outcome.switchDifference) : againstNone,
             YenText(outcome.allPaid),
             YearMonthText(outcome.lastPayment),
             outcome.finalLump == 0 ? None : YenText(outcome.finalLump),
             a ? SignedYen(outcome.allPaid - a->allPaid) : againstNone,
             a ? SignedMonths(MonthsBetween(a->lastPayment, outcome.lastPayment)) : againstNone,
             a ? PaidBackText(paidBack, refinancing) : againstNone};
+}
+
+QString SwitchDifferenceText(qint64 difference)
+{
+    if (difference == 0)
+        return None;
+    // Cash paid in adds to the plan's cost; money that comes back lowers it.
+    return difference < 0 ? QStringLiteral("＋%1（手元から払う）").arg(YenText(-difference))
+                          : QStringLiteral("－%1（受け取る）").arg(YenText(difference));
+}
+
+QString SwitchNote(const Plan& plan, const Plan& a)
+{
+    const qint64 difference = SwitchDifference(plan, a);
+    if (difference == 0)
+        return {};
+    const LoanUnderWay& now = *a.underWay;
+    const QString owed = now.monthlyUnpaid + now.bonusUnpaid > 0 ? QStringLiteral("プランAの残高と未払利息の計")
+                                                                 : QStringLiteral("プランAの残高");
+    return difference < 0
+        ? QStringLiteral("%1より%2少ない借入です。差額は手元から払います。").arg(owed, YenText(-difference))
+        : QStringLiteral("%1より%2多い借入です。差額は受け取ります。").arg(owed, YenText(difference));
 }
 
 bool LumpStandsOut(const PlanOutcome& outcome)
@@ -258,9 +282,11 @@ QStringList TermsTexts(const Plan& plan, const Plan* a)
         lines << PaperTexts(plan);
     } else {
         if (a && Refinances(plan, *a)) {
-            const qint64 beyond = LentBeyond(plan, *a);
-            lines << (beyond > 0 ? QStringLiteral("プランAの借り換え（借り増し %1）").arg(YenText(beyond))
-                                 : QStringLiteral("プランAの借り換え"));
+            const qint64 difference = SwitchDifference(plan, *a);
+            lines
+                << (difference != 0
+                        ? QStringLiteral("プランAの借り換え、借り換え時の差額 %1").arg(SwitchDifferenceText(difference))
+                        : QStringLiteral("プランAの借り換え"));
         }
         lines << QStringLiteral("借入額 %1（うちボーナス返済分 %2、%3月・%4月）")
                      .arg(YenText(plan.loan), YenText(plan.bonusPart))

@@ -35,12 +35,23 @@ QStringList ResultLabels(bool underWay = false);
 QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool refinancing,
                         const std::optional<PaidBack>& paidBack);
 
+// The row of 借り換え時の差額, shown where a plan refinances A.
+constexpr int kSwitchRow = 7;
 // The row of 最終回の一括返済, which stands out where there is one: a last
 // payment above the largest monthly one is a sum to save for.
-constexpr int kLumpRow = 9;
+constexpr int kLumpRow = 10;
 // The row of 諸費用を取り戻す時期.
-constexpr int kPaidBackRow = 12;
+constexpr int kPaidBackRow = 13;
 bool LumpStandsOut(const PlanOutcome& outcome);
+
+// A refinancing's difference as it adds to what the plan costs:
+// 「＋200,000円（手元から払う）」, 「－800,000円（受け取る）」, or 「なし」.
+QString SwitchDifferenceText(qint64 difference);
+
+// Under a refinancing's 借入額, how far it is from what the switch pays off
+// (「プランAの残高より200,000円少ない借入です。差額は手元から払います。」);
+// empty where it lends just that, or does not refinance `a`.
+QString SwitchNote(const Plan& plan, const Plan& a);
 
 // What a plan is, in a few lines of words: the loan, the term, the method,
 // the rates, the repayments and the costs; a loan under way as its paper

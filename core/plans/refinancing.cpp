@@ -1,21 +1,24 @@
 #include "refinancing.h"
 
-#include <algorithm>
-
 bool Refinances(const Plan& plan, const Plan& a)
 {
     return a.underWay && !plan.underWay;
 }
 
-qint64 LentBeyond(const Plan& plan, const Plan& a)
+qint64 OwedAtSwitch(const Plan& a)
 {
-    return Refinances(plan, a) ? std::max<qint64>(0, plan.loan - a.loan) : 0;
+    return a.loan + (a.underWay ? a.underWay->monthlyUnpaid + a.underWay->bonusUnpaid : 0);
+}
+
+qint64 SwitchDifference(const Plan& plan, const Plan& a)
+{
+    return Refinances(plan, a) ? plan.loan - OwedAtSwitch(a) : 0;
 }
 
 PlanOutcome CountAgainst(PlanOutcome outcome, const Plan& plan, const Plan& a)
 {
-    outcome.lentBeyond = LentBeyond(plan, a);
-    outcome.allPaid -= outcome.lentBeyond;
+    outcome.switchDifference = SwitchDifference(plan, a);
+    outcome.allPaid -= outcome.switchDifference;
     return outcome;
 }
 
@@ -39,8 +42,8 @@ std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome
 {
     if (plan.rows.isEmpty())
         return std::nullopt;
-    qint64 planPaid = plan.costs - plan.lentBeyond;
-    qint64 aPaid = a.costs - a.lentBeyond;
+    qint64 planPaid = plan.costs - plan.switchDifference;
+    qint64 aPaid = a.costs - a.switchDifference;
     qsizetype atPlan = 0;
     qsizetype atA = 0;
     const QDate first = plan.rows.front().date;

@@ -15,17 +15,22 @@
 // new loan. A loan under way beside it is another view of a loan.
 bool Refinances(const Plan& plan, const Plan& a);
 
-// What `plan` lends beyond the balances of `a` where it refinances it; 0
-// otherwise.
-qint64 LentBeyond(const Plan& plan, const Plan& a);
+// What the switch from a loan under way `a` pays off on its day: both
+// balances and the 未払利息 they carry.
+qint64 OwedAtSwitch(const Plan& a);
 
-// `outcome` as the comparison counts it against `a`: where `a` is under way
-// and `plan` refinances it, what `plan` lends beyond A's balances comes
-// back to the user and is counted off its 総支払額 (返済中のローン).
+// Where `plan` refinances `a`, what it lends beyond what the switch pays
+// off: above 0 it comes back to the user, below 0 the user pays the rest
+// from their own money on the day. 0 otherwise.
+qint64 SwitchDifference(const Plan& plan, const Plan& a);
+
+// `outcome` as the comparison counts it against `a`: where `plan`
+// refinances it, the switch's difference is taken off its 総支払額, so that
+// cash paid in adds to it and money that comes back lowers it.
 PlanOutcome CountAgainst(PlanOutcome outcome, const Plan& plan, const Plan& a);
 
 // The first payment date after which what a plan has paid, with its costs
-// less what it lent beyond, is no more than what A has paid with A's: the
+// less the switch's difference, is no more than what A has paid with A's: the
 // month the plan's costs are paid back, and how many months from its first
 // payment that is, that month included. None where they never are.
 struct PaidBack {

@@ -163,7 +163,7 @@ ChartLines PlanChartLines(const PlanOutcome& outcome)
     }
     lines.instalments << QPointF(outcome.rows.back().number,
                                  lines.instalments.isEmpty() ? 0.0 : lines.instalments.back().y());
-    qint64 paid = outcome.costs - outcome.lentBeyond;
+    qint64 paid = outcome.costs - outcome.switchDifference;
     lines.paid << QPointF(0, double(paid));
     for (const PlanRow& row : outcome.rows) {
         paid += row.payment;

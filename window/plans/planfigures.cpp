@@ -76,8 +76,10 @@ void PlanFigures::Show(const Comparison& comparison)
     headline_->setText(comparison.headline);
     headline_->setVisible(!comparison.headline.isEmpty());
     const QStringList labels = ResultLabels(comparison.againstLoanUnderWay);
-    for (int row = 0; row < labels.size(); ++row)
+    for (int row = 0; row < labels.size(); ++row) {
         labels_[row]->setText(labels[row]);
+        labels_[row]->setVisible(comparison.ShowsRow(row));
+    }
     for (int plan = 0; plan < 3; ++plan)
         ShowColumn(plan, comparison, labels);
     chart_->SetPlans(ChartedPlans(comparison, IsDark(palette())), comparison.second);
@@ -101,7 +103,9 @@ void PlanFigures::ShowColumn(int plan, const Comparison& comparison, const QStri
         const QString text = texts.value(row);
         // The month on a line, how long from the start under it: on one
         // line it would widen the column past a small screen.
-        column.figures[row]->setText(row == kPaidBackRow ? QString(text).replace(u'（', QStringLiteral("\n（")) : text);
+        const bool twoLines = row == kPaidBackRow || row == kSwitchRow;
+        column.figures[row]->setText(twoLines ? QString(text).replace(u'（', QStringLiteral("\n（")) : text);
+        column.figures[row]->setVisible(comparison.ShowsRow(row));
         // A screen reader hears a label by its name: the figure with it.
         const QString name = PlanName(plan) + u' ' + labels[row].trimmed();
         column.figures[row]->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral("：") + text);

@@ -61,13 +61,12 @@ SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& p
     return {QStringLiteral("返済プランを %1 に保存しました。").arg(Shown(path))};
 }
 
-SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
-                            const PlanOutcome& outcome)
+SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const ComparedPlan& plan)
 {
     const QString path = ask(parent, Offered(QStringLiteral("返済プラン%1.csv").arg(name)));
     if (path.isEmpty())
         return {};
-    const std::optional<QByteArray> bytes = PlanCsvBytes(plan, outcome);
+    const std::optional<QByteArray> bytes = PlanCsvBytes(*plan.plan, *plan.outcome, plan.refinancesA);
     if (!bytes)
         return {SaveFailedText(path, WriteFailure::Other), true};
     if (const FileWritten written = WriteWholeFile(*bytes, path); !written)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "comparison.h"
 #include "planfile.h"
-#include "planoutcome.h"
 #include "savedialog.h"
 #include "wholefile.h"
 
@@ -35,9 +35,9 @@ struct SaveOutcome {
 
 SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans);
 
-// Plan `name`'s schedule ("A").
-SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const Plan& plan,
-                            const PlanOutcome& outcome);
+// Plan `name`'s schedule ("A"), with the switch's difference where it
+// refinances plan A.
+SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const ComparedPlan& plan);
 
 // "… に保存できませんでした。…", naming the file and why.
 QString SaveFailedText(const QString& path, WriteFailure failure = WriteFailure::Other);

@@ -6,7 +6,6 @@
 #include "repaymentlist.h"
 #include "wrappinglabel.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QSet>
 
@@ -18,10 +17,13 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
     repayments_ = new RepaymentList(name_);
     repayments_->setObjectName(QStringLiteral("repayments"));
     connect(repayments_, &RepaymentList::changed, this, &PlanInputs::changed);
-    paperMonthly_ = new WrappingLabel;
-    paperMonthly_->setObjectName(QStringLiteral("paperMonthly"));
-    paperBonus_ = new WrappingLabel;
-    paperBonus_->setObjectName(QStringLiteral("paperBonus"));
+    for (const auto& [line, name] : {std::pair{Beside::SwitchNote, QStringLiteral("switchNote")},
+                                     {Beside::PaperMonthly, QStringLiteral("paperMonthly")},
+                                     {Beside::PaperBonus, QStringLiteral("paperBonus")}}) {
+        QLabel* note = notes_[line] = new WrappingLabel;
+        note->setObjectName(name);
+        note->hide();
+    }
     for (const ColumnRow& row : ColumnRows()) {
         LaidOut laid;
         QList<QWidget*> lines;
@@ -44,8 +46,9 @@ PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), 
 QWidget* PlanInputs::Line(const ColumnLine& line)
 {
     switch (line.beside) {
-    case Beside::PaperMonthly: return paperMonthly_;
-    case Beside::PaperBonus: return paperBonus_;
+    case Beside::SwitchNote:
+    case Beside::PaperMonthly:
+    case Beside::PaperBonus: return notes_.value(line.beside);
     case Beside::Repayments: return repayments_;
     case Beside::Nothing: break;
     }
@@ -143,12 +146,11 @@ void PlanInputs::ShowRows()
     emit rowsShown();
 }
 
-void PlanInputs::SetPaperNotes(const QString& monthly, const QString& bonus)
+void PlanInputs::SetNote(Beside line, const QString& note)
 {
-    paperMonthly_->setText(monthly);
-    paperMonthly_->setVisible(!monthly.isEmpty());
-    paperBonus_->setText(bonus);
-    paperBonus_->setVisible(!bonus.isEmpty());
+    QLabel* label = notes_.value(line);
+    label->setText(note);
+    label->setVisible(!note.isEmpty());
 }
 
 void PlanInputs::SetRepaymentNotes(const QStringList& notes)

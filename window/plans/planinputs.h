@@ -4,6 +4,7 @@
 #include "planlayout.h"
 #include "plantexts.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -39,8 +40,11 @@ public:
     // In each empty field, what it stands for, as the plan's other fields
     // now say it (the rate now, the next payment's day).
     void ShowWhatEmptyMeans(const PlanTexts& texts);
-    // Beside a loan under way's instalments, what the rules work out.
-    void SetPaperNotes(const QString& monthly, const QString& bonus);
+    // The note on a line of its own (Beside::SwitchNote, PaperMonthly,
+    // PaperBonus): under a refinancing's 借入額, how far it is from what
+    // the switch pays off; beside a loan under way's instalments, what the
+    // rules work out. Hidden while empty.
+    void SetNote(Beside line, const QString& note);
     // Each sentence under the row of the field it names, that field marked;
     // returns those that name no field of the column, for under the column.
     FieldMessages ShowMessages(const FieldMessages& messages);
@@ -74,8 +78,7 @@ private:
     bool shown_ = true;
     FieldSet* fields_;
     RepaymentList* repayments_;
-    QLabel* paperMonthly_;
-    QLabel* paperBonus_;
+    QHash<Beside, QLabel*> notes_;
     QList<LaidOut> laidOut_;
     QList<InputRow> rows_;
 };

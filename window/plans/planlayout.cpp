@@ -7,7 +7,7 @@ const QList<ColumnRow>& ColumnRows()
     using F = PlanField;
     static const QList<ColumnRow> rows = {
         {u"プランの種類"_s, {{{F::Status}}}},
-        {u"借入額"_s, {{{F::Loan}}}},
+        {u"借入額"_s, {{{F::Loan}}, {{}, Beside::SwitchNote}}},
         {u"うちボーナス返済分"_s, {{{F::BonusPart}}}},
         {u"残高"_s, {{{F::MonthlyBalance}}, {{F::BonusBalance}}}},
         {u"未払利息"_s, {{{F::MonthlyUnpaid}}, {{F::BonusUnpaid}}}},

@@ -10,7 +10,7 @@
 // words and when they are used are the table of fields' (planfields.h).
 
 // What stands on a line of a plan's column besides its fields.
-enum class Beside { Nothing, PaperMonthly, PaperBonus, Repayments };
+enum class Beside { Nothing, SwitchNote, PaperMonthly, PaperBonus, Repayments };
 
 // One line of a row: its fields side by side, each with its words, or one
 // of the column's own pieces.

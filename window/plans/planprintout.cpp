@@ -111,6 +111,8 @@ void FiguresOf(QPainter& painter, const Pages& pages, const Comparison& comparis
         figures << ResultTexts(plan.Outcome(), plan.column == 0 || !a.HasFigures() ? nullptr : &*a.outcome,
                                plan.compared->refinancesA, plan.compared->paidBack);
     for (qsizetype r = 0; r < labels.size(); ++r) {
+        if (!comparison.ShowsRow(int(r)))
+            continue;
         Text(painter, page.left(), y, labels[r]);
         for (qsizetype p = 0; p < figures.size(); ++p)
             painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,

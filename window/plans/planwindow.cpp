@@ -207,6 +207,7 @@ PlanSet PlanWindow::Plans() const
 
 void PlanWindow::SetPlans(const PlanSet& plans)
 {
+    followedA_.reset();
     for (int plan = 0; plan < 3; ++plan) {
         Column& column = columns_[plan];
         column.emptied.reset();
@@ -252,7 +253,8 @@ void PlanWindow::CopyA(int plan)
 void PlanWindow::RefinanceA(int plan)
 {
     if (comparison_.againstLoanUnderWay)
-        Fill(plan, RefinancingOf(*comparison_.plans[0].plan), RefinanceANotice(Letter(plan)));
+        Fill(plan, RefinancingOf(*comparison_.plans[0].plan),
+             RefinanceANotice(Letter(plan), *comparison_.plans[0].plan));
 }
 
 void PlanWindow::Empty(int plan)
@@ -282,8 +284,10 @@ void PlanWindow::EmptyOrRestore(int plan)
 
 void PlanWindow::Recalculate(const QString& notice)
 {
-    const PlanSet plans = Plans();
+    PlanSet plans = Plans();
     comparison_ = comparer_.Compare(plans);
+    if (FollowA())
+        comparison_ = comparer_.Compare(plans = Plans());
     for (int plan = 0; plan < 3; ++plan) {
         if (plans[plan])
             columns_[plan].inputs->ShowWhatEmptyMeans(*plans[plan]);
@@ -300,6 +304,27 @@ void PlanWindow::Recalculate(const QString& notice)
     sessionTimer_.start();
 }
 
+// A plan that lends as 「A を借り換える」 made it goes on lending A's
+// balances over its payments left as A is corrected; one whose loan was
+// typed keeps it. Returns whether a plan changed.
+bool PlanWindow::FollowA()
+{
+    const ComparedPlan& a = comparison_.plans[0];
+    if (!a.HasFigures() || !a.plan->underWay)
+        return false;
+    bool followed = false;
+    if (followedA_ && *followedA_ != *a.plan)
+        for (int plan = 1; plan < 3; ++plan) {
+            const PlanTexts texts = columns_[plan].inputs->Texts();
+            if (columns_[plan].shown && LendsAsRefinancingOf(texts, *followedA_)) {
+                columns_[plan].inputs->SetTexts(WithRefinancingOf(texts, *a.plan));
+                followed = true;
+            }
+        }
+    followedA_ = a.plan;
+    return followed;
+}
+
 // A plan's sentences: each beside its field, and under the column those of
 // the plan as a whole; the notes of its repayments and its paper.
 void PlanWindow::ShowColumn(int plan)
@@ -307,11 +332,14 @@ void PlanWindow::ShowColumn(int plan)
     const ComparedPlan& compared = comparison_.plans[plan];
     std::optional<ComparedPlan>& said = columns_[plan].said;
     if (said && said->messages == compared.messages && said->repaymentNotes == compared.repaymentNotes
-        && said->paperMonthly == compared.paperMonthly && said->paperBonus == compared.paperBonus)
+        && said->switchNote == compared.switchNote && said->paperMonthly == compared.paperMonthly
+        && said->paperBonus == compared.paperBonus)
         return;
     said = compared;
     PlanInputs& inputs = *columns_[plan].inputs;
-    inputs.SetPaperNotes(compared.paperMonthly, compared.paperBonus);
+    inputs.SetNote(Beside::SwitchNote, compared.switchNote);
+    inputs.SetNote(Beside::PaperMonthly, compared.paperMonthly);
+    inputs.SetNote(Beside::PaperBonus, compared.paperBonus);
     inputs.SetRepaymentNotes(compared.repaymentNotes);
     const QStringList ofPlan = TextsOf(inputs.ShowMessages(compared.messages));
     columns_[plan].sentences->setText(ofPlan.join(u'\n'));
@@ -377,7 +405,7 @@ void PlanWindow::SaveCsv(int plan)
         return;
     // The dialog's event loop may change the plans.
     const ComparedPlan saved = comparison_.plans[plan];
-    Say(SaveScheduleCsv(this, askers_.saveCsv, Letter(plan), *saved.plan, *saved.outcome));
+    Say(SaveScheduleCsv(this, askers_.saveCsv, Letter(plan), saved));
 }
 
 void PlanWindow::SavePlans()

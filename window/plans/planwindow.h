@@ -112,6 +112,7 @@ private:
     // Works the comparison out again from what the fields hold, and shows
     // it: typing clears the notice line, an action says what it did.
     void Recalculate(const QString& notice = {});
+    bool FollowA();
     void ShowColumn(int plan);
     void ShowEmpty(int plan);
     // The sentence in the notice line, unless there is none; a failed save
@@ -127,6 +128,8 @@ private:
     std::array<Column, 3> columns_;
     Comparer comparer_;
     Comparison comparison_;
+    // Plan A as the plans that lend as 「A を借り換える」 made them last followed it.
+    std::optional<Plan> followedA_;
     PlanFigures* figures_;
     QLabel* notice_;
     QTimer sessionTimer_;

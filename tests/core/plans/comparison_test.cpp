@@ -32,7 +32,7 @@ int Pick(std::mt19937& random, int low, int high)
 // lent beyond) paid before the first.
 qint64 PaidBy(const PlanOutcome& outcome, const QDate& date)
 {
-    qint64 paid = outcome.costs - outcome.lentBeyond;
+    qint64 paid = outcome.costs - outcome.switchDifference;
     for (const PlanRow& row : outcome.rows)
         paid += row.date <= date ? row.payment : 0;
     return paid;
@@ -159,7 +159,7 @@ TEST(Comparison, RefinancingALoanUnderWayLendsItsBalancesOverThePaymentsLeft)
         const Comparison comparison = Compare(plans);
         ASSERT_TRUE(comparison.plans[1].HasFigures()) << trial;
         EXPECT_TRUE(comparison.plans[1].refinancesA) << trial;
-        EXPECT_EQ(comparison.plans[1].outcome->lentBeyond, 0) << trial;
+        EXPECT_EQ(comparison.plans[1].outcome->switchDifference, 0) << trial;
         EXPECT_EQ(comparison.plans[1].outcome->rows, plain::Outcome(b).rows) << trial;
         withBonus += b.bonusPart > 0;
         principal += b.method == RepaymentMethod::EqualPrincipal;
@@ -251,6 +251,57 @@ TEST(Comparison, EachColumnCarriesTheNotesOfItsLinesAndItsPaper)
     EXPECT_EQ(under.paperMonthly, PaperInstalmentNote(*under.plan, false));
     EXPECT_EQ(under.paperBonus, PaperInstalmentNote(*under.plan, true));
     EXPECT_FALSE(under.paperMonthly.isEmpty());
+}
+
+// A plan lending as 「A を借り換える」 made it follows A as A is corrected,
+// its rates and costs kept; once one of its loan fields is typed, it keeps
+// what was typed, says how far it is from A's balance and counts it. A bonus
+// balance above half of A's is lent as half, and the notice says so.
+TEST(Comparison, ARefinancingFollowsAUntilItsLoanIsTypedAndNeverFailsToRead)
+{
+    PlanTexts paper = PaperOf(*UnderWayAfter(DesignedUnderRisingRate(), 120), 0);
+    const Comparison first = Compare({paper, std::nullopt, std::nullopt});
+    const Plan& a = *first.plans[0].plan;
+    PlanTexts b = RefinancingOf(a);
+    b.rate = u"1.2"_s;
+    b.registration = u"150,000"_s;
+    EXPECT_TRUE(LendsAsRefinancingOf(b, a)) << "rates and costs are the user's";
+
+    paper.underWay.monthlyBalance = u"9,000,000"_s;
+    const Comparison corrected = Compare({paper, b, std::nullopt});
+    const Plan& a2 = *corrected.plans[0].plan;
+    ASSERT_NE(a2.loan, a.loan);
+    EXPECT_FALSE(LendsAsRefinancingOf(b, a2));
+    const PlanTexts followed = WithRefinancingOf(b, a2);
+    EXPECT_TRUE(LendsAsRefinancingOf(followed, a2));
+    EXPECT_EQ(followed.rate, b.rate);
+    EXPECT_EQ(followed.registration, b.registration);
+    EXPECT_EQ(followed.loan, GroupedText(a2.loan));
+    const Comparison after = Compare({paper, followed, std::nullopt});
+    EXPECT_EQ(after.plans[1].outcome->switchDifference, 0);
+    EXPECT_EQ(after.plans[1].switchNote, QString());
+    // Not followed, B lends short of the corrected balance: said and counted.
+    const ComparedPlan& stale = corrected.plans[1];
+    EXPECT_EQ(stale.outcome->switchDifference, a.loan - a2.loan);
+    EXPECT_EQ(stale.switchNote, SwitchNote(*stale.plan, a2));
+    EXPECT_TRUE(stale.switchNote.contains(YenText(std::llabs(a2.loan - a.loan)))) << stale.switchNote.toStdString();
+    EXPECT_EQ(stale.outcome->allPaid, stale.outcome->total + stale.outcome->costs + a2.loan - a.loan);
+
+    // More than half by bonus instalments: lent as half, and it reads.
+    paper.underWay.monthlyBalance = u"8,000,000"_s;
+    paper.underWay.bonusBalance = u"12,000,000"_s;
+    const Comparison heavy = Compare({paper, std::nullopt, std::nullopt});
+    ASSERT_TRUE(heavy.plans[0].HasFigures()) << TextsOf(heavy.plans[0].messages).join(u' ').toStdString();
+    PlanTexts half = RefinancingOf(*heavy.plans[0].plan);
+    EXPECT_EQ(half.loan, u"20,000,000"_s);
+    EXPECT_EQ(half.bonusPart, u"10,000,000"_s);
+    half.rate = u"1.2"_s;
+    EXPECT_TRUE(std::holds_alternative<Plan>(ReadPlan(half)));
+    EXPECT_EQ(RefinanceANotice(u"B"_s, *heavy.plans[0].plan),
+              u"プランBに、プランAの残高を次回の返済日から残りの回数で借り換える借入を入れました。"
+              u"ボーナス返済分は借入額の半分までのため、うちボーナス返済分を10,000,000円にしました。"
+              u"金利と諸費用を入れてください。"_s);
+    EXPECT_FALSE(RefinanceANotice(u"B"_s, a).contains(u"半分"_s));
 }
 
 } // namespace

@@ -19,9 +19,18 @@ int Pick(std::mt19937& random, int low, int high)
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
+// What the switch leaves the user to pay from their own money on its day:
+// A's balances and 未払利息, less what B lends, and B's costs. Below 0, money
+// comes back.
+qint64 PlainUpFront(const Plan& b, const Plan& a, qint64 costs)
+{
+    const qint64 owed = a.loan + a.underWay->monthlyUnpaid + a.underWay->bonusUnpaid;
+    return owed - b.loan + costs;
+}
+
 // The month the costs come back, found plainly: at every date either plan
 // pays, each plan's payments to that date summed again from the start.
-std::optional<PaidBack> PlainPaidBack(const PlanOutcome& plan, const PlanOutcome& a)
+std::optional<PaidBack> PlainPaidBack(const PlanOutcome& plan, qint64 upFront, const PlanOutcome& a)
 {
     std::vector<QDate> dates;
     for (const PlanRow& row : plan.rows + a.rows)
@@ -31,10 +40,10 @@ std::optional<PaidBack> PlainPaidBack(const PlanOutcome& plan, const PlanOutcome
     for (const QDate& date : dates) {
         if (date < first)
             continue;
-        qint64 planPaid = plan.costs - plan.lentBeyond;
+        qint64 planPaid = upFront;
         for (const PlanRow& row : plan.rows)
             planPaid += row.date <= date ? row.payment : 0;
-        qint64 aPaid = a.costs - a.lentBeyond;
+        qint64 aPaid = 0;
         for (const PlanRow& row : a.rows)
             aPaid += row.date <= date ? row.payment : 0;
         if (planPaid <= aPaid)
@@ -88,24 +97,39 @@ Pair RunBoth(const Plan& a, const Plan& b)
 
 } // namespace
 
-// The month the costs come back, against the plain loop, over many loans
-// and refinancings: cheaper and dearer rates, costs small and large, loans
-// raised to borrow the costs.
-TEST(Refinancing, TheCostsComeBackInTheMonthThePlainLoopFinds)
+// What a refinancing costs and the month its costs come back, against the
+// plain loop, over many loans and refinancings: cheaper and dearer rates,
+// costs small and large; loans that lend A's balances, more to borrow the
+// costs or A's 未払利息 too, or less, the rest paid in cash.
+TEST(Refinancing, EveryYenOfTheSwitchIsCountedAndTheCostsComeBackInTheMonthThePlainLoopFinds)
 {
     std::mt19937 random(30);
-    int back = 0, never = 0, raised = 0;
+    int back = 0, never = 0, raised = 0, short_ = 0, unpaid = 0;
     for (int trial = 0; trial < 400; ++trial) {
-        const Plan a = RandomLoanUnderWay(random);
+        Plan a = RandomLoanUnderWay(random);
+        // A paper may show 未払利息 carried from a steep rise.
+        if (Pick(random, 0, 2) == 0)
+            a.underWay->monthlyUnpaid = Pick(random, 1, 900'000);
+        const qint64 owedInterest = a.underWay->monthlyUnpaid + a.underWay->bonusUnpaid;
         const qint64 costs = qint64(Pick(random, 0, 300)) * 10'000;
-        const qint64 raise = Pick(random, 0, 2) == 0 ? costs + Pick(random, 0, 1) * 100'000 : 0;
+        qint64 raise = 0;
+        switch (Pick(random, 0, 3)) {
+        case 0: raise = costs + Pick(random, 0, 1) * 100'000 + owedInterest; break;
+        case 1: raise = -qint64(Pick(random, 1, 100)) * 10'000; break;
+        case 2: raise = owedInterest; break;
+        default: break;
+        }
         const Plan b = Refinancing(a, Pick(random, 0, 4000), costs, raise);
         ASSERT_TRUE(PlanErrors(b).isEmpty()) << trial;
         const auto [ran, refinanced] = RunBoth(a, b);
-        EXPECT_EQ(refinanced.lentBeyond, raise) << trial;
-        EXPECT_EQ(refinanced.allPaid, refinanced.total + refinanced.costs - raise) << trial;
+        const qint64 upFront = PlainUpFront(b, a, costs);
+        qint64 paid = upFront;
+        for (const PlanRow& row : refinanced.rows)
+            paid += row.payment;
+        EXPECT_EQ(refinanced.allPaid, paid) << trial;
+        EXPECT_EQ(refinanced.costs - refinanced.switchDifference, upFront) << trial;
         const std::optional<PaidBack> found = CostsPaidBack(refinanced, ran);
-        const std::optional<PaidBack> plain = PlainPaidBack(refinanced, ran);
+        const std::optional<PaidBack> plain = PlainPaidBack(refinanced, upFront, ran);
         ASSERT_EQ(found.has_value(), plain.has_value()) << trial;
         if (found) {
             EXPECT_EQ(found->date, plain->date) << trial;
@@ -113,11 +137,15 @@ TEST(Refinancing, TheCostsComeBackInTheMonthThePlainLoopFinds)
         }
         back += found.has_value();
         never += !found;
-        raised += raise > 0;
+        raised += raise > owedInterest;
+        short_ += b.loan < a.loan + owedInterest;
+        unpaid += owedInterest > 0;
     }
     EXPECT_GE(back, 50);
     EXPECT_GE(never, 50);
     EXPECT_GE(raised, 50);
+    EXPECT_GE(short_, 50);
+    EXPECT_GE(unpaid, 20);
 }
 
 // Three refinancings as a user meets them.
@@ -143,7 +171,7 @@ TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
     auto [ran2, late] = RunBoth(a, barely);
     const std::optional<PaidBack> lateBack = CostsPaidBack(late, ran2);
     ASSERT_TRUE(lateBack);
-    EXPECT_EQ(lateBack, PlainPaidBack(late, ran2));
+    EXPECT_EQ(lateBack, PlainPaidBack(late, PlainUpFront(barely, a, 110'000), ran2));
     EXPECT_GT(lateBack->months, 228) << "in the last year of 240 payments";
     EXPECT_LE(lateBack->months, 240);
 
@@ -154,18 +182,66 @@ TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
     auto [ran4, sooner] = RunBoth(a, shorter);
     const std::optional<PaidBack> afterItsEnd = CostsPaidBack(sooner, ran4);
     ASSERT_TRUE(afterItsEnd);
-    EXPECT_EQ(afterItsEnd, PlainPaidBack(sooner, ran4));
+    EXPECT_EQ(afterItsEnd, PlainPaidBack(sooner, PlainUpFront(shorter, a, 300'000), ran4));
     EXPECT_GT(afterItsEnd->date, sooner.rows.back().date);
 
     // The costs borrowed too: nothing to pay back up front, back at once.
     auto [ran3, raised] = RunBoth(a, Refinancing(a, 1500, 600'000, 600'000));
-    EXPECT_EQ(raised.lentBeyond, 600'000);
+    EXPECT_EQ(raised.switchDifference, 600'000);
     const std::optional<PaidBack> atOnce = CostsPaidBack(raised, ran3);
     ASSERT_TRUE(atOnce);
     EXPECT_EQ(atOnce->months, 1);
     EXPECT_EQ(PaidBackText(atOnce, true), u"2027年1月（借り換えから1か月）"_s);
     EXPECT_EQ(PaidBackText(atOnce, false), u"2027年1月（初回から1か月）"_s);
     EXPECT_LT(raised.allPaid, ran3.allPaid);
+}
+
+// The switch's difference as the holder reads it: a loan short of A's
+// balance and 未払利息, one just enough, one beyond; the row, the note under
+// 借入額 and the terms say the same, and the figures add up as written.
+TEST(Refinancing, TheSwitchsDifferenceIsSaidAndTheFiguresAddUp)
+{
+    Plan a;
+    a.loan = 25'000'000;
+    a.years = 25;
+    a.firstPayment = QDate(2027, 2, 27);
+    a.rates.first = 1500;
+    a.underWay = LoanUnderWay{};
+    a.underWay->monthlyInstalment = 99'987;
+    a.underWay->workedRate = 1500;
+    struct Case {
+        qint64 unpaid, lent;
+        qint64 difference;
+        QString row, note;
+    } cases[] = {
+        {0, 24'800'000, -200'000, u"＋200,000円（手元から払う）"_s,
+         u"プランAの残高より200,000円少ない借入です。差額は手元から払います。"_s},
+        {0, 25'000'000, 0, u"なし"_s, QString()},
+        {0, 25'600'000, 600'000, u"－600,000円（受け取る）"_s,
+         u"プランAの残高より600,000円多い借入です。差額は受け取ります。"_s},
+        {911'682, 25'000'000, -911'682, u"＋911,682円（手元から払う）"_s,
+         u"プランAの残高と未払利息の計より911,682円少ない借入です。差額は手元から払います。"_s},
+        {911'682, 25'911'682, 0, u"なし"_s, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lent);
+        a.underWay->monthlyUnpaid = c.unpaid;
+        ASSERT_TRUE(PlanErrors(a).isEmpty());
+        const Plan b = Refinancing(a, 1200, 500'000, c.lent - a.loan);
+        const auto [ran, refinanced] = RunBoth(a, b);
+        EXPECT_EQ(refinanced.switchDifference, c.difference);
+        const QStringList texts = ResultTexts(refinanced, &ran, true, CostsPaidBack(refinanced, ran));
+        EXPECT_EQ(texts[kSwitchRow], c.row);
+        EXPECT_EQ(SwitchNote(b, a), c.note);
+        // 総支払額 = 総返済額 + 諸費用 + 借り換え時の差額, the difference as the row signs it.
+        EXPECT_EQ(refinanced.allPaid, refinanced.total + refinanced.costs - c.difference);
+        const QString terms = TermsTexts(b, &a).front();
+        EXPECT_EQ(terms,
+                  c.difference == 0 ? u"プランAの借り換え"_s : u"プランAの借り換え、借り換え時の差額 "_s + c.row);
+        // A itself, and a new loan beside a new loan, have no difference.
+        EXPECT_EQ(ResultTexts(ran, nullptr, false, std::nullopt)[kSwitchRow], u"―"_s);
+        EXPECT_EQ(SwitchNote(b, b), QString());
+    }
 }
 
 // The worked example of 使い方: the designed loan under a rising 変動 rate,

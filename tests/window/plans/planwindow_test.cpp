@@ -18,6 +18,7 @@
 #include "planrows.h"
 #include "planschedule.h"
 #include "planschedulewindow.h"
+#include "plansfixture.h"
 #include "plantexts.h"
 #include "planwindow.h"
 #include "planwords.h"
@@ -51,76 +52,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The rows of the figures, as ResultLabels lists them.
-enum Result {
-    FirstMonthly,
-    FirstBonus,
-    Largest,
-    LargestFrom,
-    Total,
-    Interest,
-    Costs,
-    AllPaid,
-    Ends,
-    Lump,
-    AllPaidAgainstA,
-    EndsAgainstA,
-    PaidBackMonth
-};
-
-class Plans : public ::testing::Test {
-protected:
-    PlanWindow& Open()
-    {
-        window_.emplace(PlanMemory{[this] { return memory; }, [this](const QByteArray& bytes) { memory = bytes; }},
-                        PlanWindow::Askers{answer, answer, answer, answer});
-        window_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&*window_));
-        return *window_;
-    }
-    QLineEdit* Field(int plan, const char* name)
-    {
-        // Each plan's fields are named for a screen reader by their plan.
-        const QString prefix = u"プラン"_s + QChar(u'A' + plan) + u' ';
-        for (QLineEdit* field : window_->findChildren<QLineEdit*>(QString::fromLatin1(name)))
-            if (field->accessibleName().startsWith(prefix))
-                return field;
-        ADD_FAILURE() << name;
-        return nullptr;
-    }
-    void Type(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        // Keys for ASCII; the rest as an input method commits it.
-        bool ascii = true;
-        for (QChar c : text)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii)
-            QTest::keyClicks(field, text);
-        else
-            field->insert(text);
-    }
-    QString Notice() { return window_->findChild<QLabel*>(u"notice"_s)->text(); }
-
-    QByteArray memory;
-    QString answered;
-    PathAsker answer = [this](QWidget*, const QString&) { return answered; };
-    std::optional<PlanWindow> window_;
-    QTemporaryDir folder;
-};
-
-PlanTexts Designed()
-{
-    PlanTexts a;
-    a.loan = u"13700000"_s;
-    a.bonusPart = u"200000"_s;
-    a.rate = u"1.75"_s;
-    a.firstPayment = u"2025/1/27"_s;
-    return a;
-}
+using namespace plantest;
 
 TEST(PlanMenu, OpensWithTheFormsLoanAsPlanA)
 {
@@ -437,12 +369,16 @@ TEST_F(Plans, AScheduleIsShownSavedAsCsvAndPrintedWithItsRows)
                   (QStringList{QString::number(p + 1), u"/"_s, count}));
     // Page 1's figures are the window's, plan by plan. The gothic draws
     // "―" with the glyph pdftotext reads back as "—".
+    // A row that does not apply is on neither.
     const QStringList labels = ResultLabels();
     for (int r = 0; r < labels.size(); ++r) {
         QStringList expected{labels[r].trimmed(), window.ResultText(0, r), window.ResultText(1, r)};
         expected.replaceInStrings(u"―"_s, u"—"_s);
-        EXPECT_TRUE(pages[0].contains(expected)) << expected.join(u' ').toStdString();
+        const bool shown = window.comparison().ShowsRow(r);
+        EXPECT_EQ(pages[0].contains(expected), shown) << expected.join(u' ').toStdString();
+        EXPECT_EQ(window.findChild<QLabel*>(u"resultA%1"_s.arg(r))->isVisibleTo(&window), shown) << r;
     }
+    EXPECT_FALSE(window.comparison().ShowsRow(Switch)) << "new loans refinance nothing";
     // Every row of plan A on its pages, as the table shows it; then plan B's.
     QList<QStringList> printed;
     for (qsizetype p = 1; p < pages.size(); ++p)
@@ -988,7 +924,9 @@ TEST_F(Plans, ThreeRichPlansFitA1280By720Screen)
             for (int row = FirstMonthly; row <= PaidBackMonth; ++row) {
                 const auto* figure = window.findChild<QLabel*>(u"result%1%2"_s.arg(QChar(u'A' + plan)).arg(row));
                 ASSERT_TRUE(figure);
-                EXPECT_TRUE(figure->isVisibleTo(&window));
+                EXPECT_EQ(figure->isVisibleTo(&window), window.comparison().ShowsRow(row));
+                if (!figure->isVisibleTo(&window))
+                    continue;
                 EXPECT_TRUE(inView.contains(QRect(figure->mapTo(&window, QPoint()), figure->size())))
                     << plan << " " << row;
             }

@@ -768,7 +768,7 @@ TEST_F(Tools, AScreenReaderHearsEveryInputByNameAndEveryFigureWithItsValue)
     WalkInputs(*QAccessible::queryAccessibleInterface(plans.findChild<QScrollArea*>(u"scroll"_s)->widget()),
                u"プラン"_s);
     const QStringList texts = WalkInputs(*QAccessible::queryAccessibleInterface(&plans), QString());
-    for (const char* result : {"resultA7", "resultB7", "resultC7", "resultB4", "resultC8"}) {
+    for (const char* result : {"resultA8", "resultB8", "resultC8", "resultB4", "resultC9"}) {
         const QLabel* figure = In<QLabel>(&plans, result);
         ASSERT_FALSE(figure->text().isEmpty()) << result;
         EXPECT_TRUE(texts.contains(figure->accessibleName())) << result;

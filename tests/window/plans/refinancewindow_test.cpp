@@ -1,0 +1,101 @@
+// 借り換え as a holder drives it: A typed from its paper, 「A を借り換える」
+// on B, A corrected afterwards and B typed afterwards; the switch's
+// difference on screen, under B's 借入額, on paper and in B's CSV.
+#include "cp932.h"
+#include "pdftext.h"
+#include "plancsv.h"
+#include "planschedule.h"
+#include "plansfixture.h"
+#include "planwords.h"
+#include "readfile.h"
+#include "yen.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+using namespace plantest;
+
+class HolderRefinancing : public Plans {
+protected:
+    // A holder's loan: 全期間固定 1.5 %, 300 payments left from 2027/2/27.
+    PlanWindow& OpenWithLoanUnderWay(const QString& balance)
+    {
+        PlanWindow& window = Open();
+        PlanTexts a;
+        a.status = u"underway"_s;
+        a.underWay.monthlyBalance = balance;
+        a.firstPayment = u"2027/2/27"_s;
+        a.underWay.paymentsLeft = u"300"_s;
+        a.underWay.monthlyInstalment = u"99,987"_s;
+        a.rate = u"1.5"_s;
+        window.SetPlans({a, std::nullopt, std::nullopt});
+        EXPECT_TRUE(window.outcome(0)) << window.ErrorText(0).toStdString();
+        return window;
+    }
+    QLabel* SwitchNote(PlanWindow& window, int plan)
+    {
+        for (QLabel* note : window.findChildren<QLabel*>(u"switchNote"_s))
+            if (Field(plan, "loan")->parentWidget()->parentWidget()->isAncestorOf(note))
+                return note;
+        ADD_FAILURE() << "no note under plan " << plan << "'s 借入額";
+        return nullptr;
+    }
+};
+
+TEST_F(HolderRefinancing, APlanMadeByTheButtonFollowsAUntilItsLoanIsTypedAndTheDifferenceIsCounted)
+{
+    PlanWindow& window = OpenWithLoanUnderWay(u"24,800,000"_s);
+    window.RefinanceA(1);
+    Type(Field(1, "rate"), u"1.2"_s);
+    Type(Field(1, "registration"), u"150000"_s);
+    ASSERT_TRUE(window.outcome(1)) << window.ErrorText(1).toStdString();
+
+    // A corrected after the press: B lends the corrected balance.
+    Type(Field(0, "monthlyBalance"), u"25,000,000"_s);
+    EXPECT_EQ(Field(1, "loan")->text(), u"25,000,000"_s);
+    EXPECT_EQ(Field(1, "rate")->text(), u"1.2"_s) << "what the user typed in B stays";
+    EXPECT_EQ(window.ResultText(1, Switch), u"なし"_s);
+    EXPECT_FALSE(SwitchNote(window, 1)->isVisibleTo(&window));
+    Type(Field(0, "paymentsLeft"), u"288"_s);
+    EXPECT_EQ(Field(1, "years")->text(), u"24"_s);
+
+    // B typed after the press keeps what was typed, says how far it is
+    // from A's balance, and counts the cash paid in.
+    Type(Field(1, "loan"), u"24,800,000"_s);
+    Type(Field(0, "monthlyBalance"), u"25,000,001"_s);
+    Type(Field(0, "monthlyBalance"), u"25,000,000"_s);
+    EXPECT_EQ(Field(1, "loan")->text(), u"24,800,000"_s);
+    ASSERT_TRUE(window.outcome(1)) << window.ErrorText(1).toStdString();
+    const PlanOutcome& b = *window.outcome(1);
+    EXPECT_EQ(SwitchNote(window, 1)->text(), u"プランAの残高より200,000円少ない借入です。差額は手元から払います。"_s);
+    EXPECT_TRUE(SwitchNote(window, 1)->isVisibleTo(&window));
+    EXPECT_EQ(window.ResultText(1, Switch), u"＋200,000円（手元から払う）"_s);
+    // The figures add up as written: 総返済額 + 諸費用 + 借り換え時の差額.
+    qint64 total = 0;
+    for (const PlanRow& row : b.rows)
+        total += row.payment;
+    EXPECT_EQ(window.ResultText(1, AllPaid), YenText(total + 150'000 + 200'000));
+    qint64 aTotal = 0;
+    for (const PlanRow& row : window.outcome(0)->rows)
+        aTotal += row.payment;
+    EXPECT_EQ(window.ResultText(0, AllPaid), YenText(aTotal));
+    EXPECT_EQ(window.ResultText(0, Switch), u"―"_s);
+    EXPECT_TRUE(window.comparison().headline.contains(OkuManYen(std::llabs(total + 350'000 - aTotal))))
+        << window.comparison().headline.toStdString();
+
+    // The same on paper and in B's CSV.
+    answered = folder.filePath(u"refinance.pdf"_s);
+    window.SavePdf();
+    const QList<QList<QStringList>> pages = ReadPages(answered);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages[0].contains(QStringList{u"借り換え時の差額"_s, u"—"_s, u"＋200,000円（手元から払う）"_s}));
+    answered = folder.filePath(u"b.csv"_s);
+    window.SaveCsv(1);
+    const QByteArray csv = ReadFile(answered);
+    EXPECT_TRUE(csv.startsWith(*ToCp932(u"借り換え時の差額,200000,手元から払う\r\n"_s)));
+    EXPECT_EQ(csv, *PlanCsvBytes(window.comparison().plans[1].plan.value(), b, true));
+}
+
+} // namespace
