@@ -1,5 +1,6 @@
 #include "comparison.h"
 
+#include "paperinstalment.h"
 #include "planchoices.h"
 #include "planreader.h"
 #include "planschedule.h"
@@ -45,6 +46,59 @@ void SetAgainstA(ComparedPlan& column, const ComparedPlan& a)
     column.switchNote = SwitchNote(*column.plan, *a.plan);
 }
 
+// What a plan's own figures rest on: a paper far off the rules or held by
+// the 125 % cap, and a lump at the end.
+QString CautionsOf(const ComparedPlan& plan, const QString& name)
+{
+    QString said;
+    const bool lump = LumpStandsOut(*plan.outcome);
+    bool lumpSaid = false;
+    if (const auto& now = plan.plan->underWay) {
+        QList<std::pair<bool, qint64>> off;
+        bool short_ = false;
+        for (const bool bonus : {false, true})
+            if (const auto check = CheckPaperInstalment(*plan.plan, bonus);
+                check && check->verdict == PaperVerdict::FarOff) {
+                off << std::pair{bonus, check->workedOut};
+                short_ = short_ || (bonus ? now->bonusInstalment : now->monthlyInstalment) < check->workedOut;
+            }
+        if (!off.isEmpty()) {
+            lumpSaid = lump && short_;
+            said += FarOffPaperSentence(name, off, lumpSaid);
+        }
+        if (now->monthlyCapped || (plan.plan->bonusPart > 0 && now->bonusCapped))
+            said += CappedSentence(name);
+    }
+    if (lump && !lumpSaid)
+        said += LumpSentence(name, plan.outcome->finalLump);
+    return said;
+}
+
+// What decides the verdict, a line for each plan that has something to
+// say: its cautions, then, for a refinancing, its next payment against A's
+// and the rate up to which it is cheaper. Nothing for one plan alone.
+QStringList Reasons(const Comparison& comparison)
+{
+    if (!comparison.plans[1].HasFigures() && !comparison.plans[2].HasFigures())
+        return {};
+    const ComparedPlan& a = comparison.plans[0];
+    const bool several = comparison.plans[1].refinancesA && comparison.plans[2].refinancesA;
+    QStringList reasons;
+    for (int column = 0; column < 3; ++column) {
+        const ComparedPlan& plan = comparison.plans[column];
+        if (!plan.HasFigures())
+            continue;
+        const QString name = PlanName(column);
+        QString line = CautionsOf(plan, name);
+        if (plan.refinancesA)
+            line += NextPaymentSentence(name, a.outcome->firstMonthly, plan.outcome->firstMonthly, several)
+                + BreakEvenSentence(QChar(u'A' + column), plan.breakEven);
+        if (!line.isEmpty())
+            reasons << line;
+    }
+    return reasons;
+}
+
 QString Headline(const Comparison& comparison)
 {
     QList<PlanTotal> totals;
@@ -61,6 +115,19 @@ QString Headline(const Comparison& comparison)
 }
 
 } // namespace
+
+// Found again only where the plan or A has changed: each try runs the plan.
+std::optional<int> Comparer::BreakEven(Ran& ran, const ComparedPlan& column, const ComparedPlan& a)
+{
+    if (!column.refinancesA)
+        return std::nullopt;
+    if (ran.evenFor != column.plan || ran.evenAgainst != a.plan) {
+        ran.evenFor = column.plan;
+        ran.evenAgainst = a.plan;
+        ran.breakEven = BreakEvenRate(*column.plan, *a.plan, a.outcome->allPaid);
+    }
+    return ran.breakEven;
+}
 
 bool Comparison::ShowsRow(int row) const
 {
@@ -101,9 +168,12 @@ Comparison Comparer::Compare(const PlanSet& plans)
     const ComparedPlan& a = comparison.plans[0];
     comparison.aTypedUnderWay = plans[0] && ValueOf(UnderWayOptions(), plans[0]->status);
     comparison.againstLoanUnderWay = a.HasFigures() && a.plan->underWay;
-    for (int column = 1; column < 3; ++column)
+    for (int column = 1; column < 3; ++column) {
         SetAgainstA(comparison.plans[column], a);
+        comparison.plans[column].breakEven = BreakEven(ran_[column], comparison.plans[column], a);
+    }
     comparison.headline = Headline(comparison);
+    comparison.reasons = Reasons(comparison);
     comparison.second = comparison.againstLoanUnderWay ? SecondPanel::PaidSoFar : SecondPanel::Instalments;
     return comparison;
 }

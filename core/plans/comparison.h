@@ -34,6 +34,9 @@ struct ComparedPlan {
     // The month its costs come back against A; none for A itself, or where
     // they never do.
     std::optional<PaidBack> paidBack;
+    // Where it refinances A, the rate in 金利 up to which it costs no more
+    // than A (BreakEvenRate); none where it never does.
+    std::optional<int> breakEven;
     // Under each of its 繰上返済 lines, and beside a loan under way's
     // instalments, what the plan has to say.
     QStringList repaymentNotes;
@@ -54,6 +57,11 @@ struct Comparison {
     // Above the figures: which plan costs least, or what refinancing A
     // with each plan saves.
     QString headline;
+    // Under it, what decides it, a line for each plan with something to
+    // say: a paper far off the rules or held by the 125 % cap, a lump at the
+    // end; the next payment each refinancing makes and the rate up to which
+    // it is cheaper.
+    QStringList reasons;
     SecondPanel second = SecondPanel::Instalments;
     // Whether a row of the figures applies: 借り換え時の差額 only where a
     // plan refinances A; 諸費用を取り戻す時期 there too, or between new loans
@@ -71,11 +79,16 @@ public:
     Comparison Compare(const PlanSet& plans);
 
 private:
-    // A column as its texts last read and ran, before A.
+    // A column as its texts last read and ran, before A; and the rate at
+    // which it costs as much as A, for the A it was found against.
     struct Ran {
         std::optional<PlanTexts> texts;
         ComparedPlan column;
+        std::optional<Plan> evenFor;
+        std::optional<Plan> evenAgainst;
+        std::optional<int> breakEven;
     };
+    std::optional<int> BreakEven(Ran& ran, const ComparedPlan& column, const ComparedPlan& a);
     std::array<Ran, 3> ran_;
 };
 

@@ -242,18 +242,36 @@ QStringList PaperTexts(const Plan& plan)
 {
     const LoanUnderWay& now = *plan.underWay;
     const bool principal = plan.method == RepaymentMethod::EqualPrincipal;
-    QString instalments = QStringLiteral("今の返済額 毎月 %1").arg(YenText(now.monthlyInstalment));
+    const QString capped = QStringLiteral("（125%の上限）");
+    QString instalments = QStringLiteral("今の返済額 毎月 %1%2")
+                              .arg(YenText(now.monthlyInstalment), now.monthlyCapped ? capped : QString());
     if (plan.bonusPart > 0)
-        instalments += QStringLiteral("・ボーナス時 %1").arg(YenText(now.bonusInstalment));
-    return {QStringLiteral("返済中：残高 %1（うちボーナス返済分 %2、%3月・%4月）")
-                .arg(YenText(plan.loan), YenText(plan.bonusPart))
-                .arg(plan.bonusMonth)
-                .arg(plan.bonusMonth + 6),
-            QStringLiteral("次回 %1 から残り%2回、%3、%4%5")
-                .arg(SlashDateText(plan.firstPayment))
-                .arg(plan.Payments())
-                .arg(OptionOf(MethodOptions(), plan.method).label, instalments,
-                     principal ? QStringLiteral("（元金）") : QString())};
+        instalments +=
+            QStringLiteral("・ボーナス時 %1%2").arg(YenText(now.bonusInstalment), now.bonusCapped ? capped : QString());
+    QStringList lines{QStringLiteral("返済中：残高 %1（うちボーナス返済分 %2、%3月・%4月）")
+                          .arg(YenText(plan.loan), YenText(plan.bonusPart))
+                          .arg(plan.bonusMonth)
+                          .arg(plan.bonusMonth + 6),
+                      QStringLiteral("次回 %1 から残り%2回、%3、%4%5")
+                          .arg(SlashDateText(plan.firstPayment))
+                          .arg(plan.Payments())
+                          .arg(OptionOf(MethodOptions(), plan.method).label, instalments,
+                               principal ? QStringLiteral("（元金）") : QString())};
+    QStringList more;
+    if (plan.method == RepaymentMethod::EqualInstalments && now.workedRate != plan.rates.first)
+        more << QStringLiteral("今の返済額の金利 %1").arg(PercentText(now.workedRate));
+    if (FollowsFiveYearRule(plan) && now.nextReview > 0)
+        more << QStringLiteral("次回の見直し %1（第%2回）")
+                    .arg(YearMonthText(plan.firstPayment.addMonths(now.nextReview - 1)))
+                    .arg(now.nextReview);
+    if (!more.isEmpty())
+        lines << more.join(QStringLiteral("、"));
+    // What the rules make of the paper's instalments, as beside the fields.
+    for (const bool bonus : {false, true})
+        if (const QString note = bonus && plan.bonusPart == 0 ? QString() : PaperInstalmentNote(plan, bonus);
+            !note.isEmpty())
+            lines << (bonus ? QStringLiteral("ボーナス時加算額：") : QStringLiteral("毎月の返済額：")) + note;
+    return lines;
 }
 
 // Each cost that is not nothing: 「諸費用 事務手数料 2.2%、一括返済手数料 33,000円」.
@@ -359,4 +377,42 @@ QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans)
                                             difference < 0 ? QStringLiteral("少なく") : QStringLiteral("多く")));
     }
     return each.join(QString());
+}
+
+QString NextPaymentSentence(const QString& name, qint64 aMonthly, qint64 monthly, bool named)
+{
+    return (named ? name + QStringLiteral("では、") : QString())
+        + QStringLiteral("次回の毎月返済額は%1から%2になります。").arg(YenText(aMonthly), YenText(monthly));
+}
+
+QString BreakEvenSentence(const QString& letter, const std::optional<int>& rate)
+{
+    if (!rate)
+        return QStringLiteral("%1の金利が0％でも、借り換えたほうが多くなります。").arg(letter);
+    return QStringLiteral("%1の金利が%2までなら、借り換えたほうが少なくなります。")
+        .arg(letter, PercentText(*rate).replace(u'%', u'％'));
+}
+
+QString LumpSentence(const QString& name, qint64 lump)
+{
+    return QStringLiteral("%1は最終回に%2の一括返済が残ります。比べた額は、この一括返済を含みます。")
+        .arg(name, YenText(lump));
+}
+
+QString FarOffPaperSentence(const QString& name, const QList<std::pair<bool, qint64>>& off, bool lump)
+{
+    QStringList each;
+    for (const auto& [bonus, workedOut] : off)
+        each << (bonus ? QStringLiteral("ボーナス時") : QStringLiteral("毎月")) + YenText(workedOut);
+    return QStringLiteral("%1の今の返済額は、計算（%2）と大きく違います。返済予定表の今の返済額、"
+                          "その額を決めた金利、125%の上限の印を確かめてください。")
+               .arg(name, each.join(u'・'))
+        + (lump ? QStringLiteral("最終回の一括返済は、この額のまま払うために残るものです。") : QString());
+}
+
+QString CappedSentence(const QString& name)
+{
+    return QStringLiteral("%1の今の返済額は、125%の上限で抑えられているものとして計算しています。"
+                          "次の見直しで計算し直すため、この印で結果が変わります。")
+        .arg(name);
 }

@@ -78,3 +78,19 @@ QString CheapestPlanSentence(const QList<PlanTotal>& plans);
 // 「プランBに借り換えると、これからの総支払額は145万631円少なくなります。」
 // for each plan against A under way, nearest first; empty for none.
 QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans);
+
+// What decides the verdict, said under it. A refinancing's next monthly
+// payment against A's (「次回の毎月返済額は85,000円から79,400円になりま
+// す。」, 「プランBでは、…」 where several refinance A), and the rate up to
+// which it comes out cheaper (「Bの金利が1.234％までなら、…」), or that it
+// never does.
+QString NextPaymentSentence(const QString& name, qint64 aMonthly, qint64 monthly, bool named);
+QString BreakEvenSentence(const QString& letter, const std::optional<int>& rate);
+// A plan that ends with a lump, whose sum the comparison holds.
+QString LumpSentence(const QString& name, qint64 lump);
+// A loan under way's paper far off the rules, for each part it is off
+// (bonus, worked out): what to check on the paper, and that the lump comes
+// of it.
+QString FarOffPaperSentence(const QString& name, const QList<std::pair<bool, qint64>>& off, bool lump);
+// A loan under way held by the 125 % cap, which the next review lifts.
+QString CappedSentence(const QString& name);

@@ -1,5 +1,7 @@
 #include "refinancing.h"
 
+#include "planschedule.h"
+
 bool Refinances(const Plan& plan, const Plan& a)
 {
     return a.underWay && !plan.underWay;
@@ -57,4 +59,32 @@ std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome
             return PaidBack{date, (date.year() - first.year()) * 12 + date.month() - first.month() + 1};
     }
     return std::nullopt;
+}
+
+namespace {
+
+bool NoDearerAt(Plan plan, int rate, const Plan& a, qint64 aAllPaid)
+{
+    plan.rates.first = rate;
+    return CountAgainst(RunPlan(plan), plan, a).allPaid <= aAllPaid;
+}
+
+} // namespace
+
+// What a plan costs rises with its rate: the rate is found by halving the
+// range between one at which it is no dearer and one at which it is.
+std::optional<int> BreakEvenRate(const Plan& plan, const Plan& a, qint64 aAllPaid)
+{
+    constexpr int highest = 100'000;
+    if (!NoDearerAt(plan, 0, a, aAllPaid))
+        return std::nullopt;
+    if (NoDearerAt(plan, highest, a, aAllPaid))
+        return highest;
+    int cheaper = 0;
+    int dearer = highest;
+    while (dearer - cheaper > 1) {
+        const int middle = cheaper + (dearer - cheaper) / 2;
+        (NoDearerAt(plan, middle, a, aAllPaid) ? cheaper : dearer) = middle;
+    }
+    return cheaper;
 }

@@ -39,3 +39,9 @@ struct PaidBack {
     bool operator==(const PaidBack&) const = default;
 };
 std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome& a);
+
+// 損益分岐の金利: the highest rate in 金利 (thousandths of a percent, 0 to
+// 100 %) at which `plan`, refinancing `a`, costs no more in all than A's
+// `aAllPaid`, the rest of its rates as they are. None where it costs more
+// even at 0 %.
+std::optional<int> BreakEvenRate(const Plan& plan, const Plan& a, qint64 aAllPaid);

@@ -26,9 +26,17 @@ PlanFigures::PlanFigures(QWidget* parent) : QWidget(parent)
     for (int plan = 0; plan < 3; ++plan)
         AddColumn(*grid, plan, int(labels.size()));
     chart_ = new PlanChart;
+    reasons_ = new WrappingLabel;
+    reasons_->setObjectName(QStringLiteral("reasons"));
+    reasons_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // What decides the verdict over the chart, beside the figures it
+    // explains: under the headline it would push them off a small screen.
+    auto* right = new QVBoxLayout;
+    right->addWidget(reasons_);
+    right->addWidget(chart_, 1);
     auto* beside = new QHBoxLayout;
     beside->addLayout(grid);
-    beside->addWidget(chart_, 1);
+    beside->addLayout(right, 1);
     headline_ = new WrappingLabel;
     headline_->setObjectName(QStringLiteral("cheapest"));
     headline_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -75,6 +83,10 @@ void PlanFigures::Show(const Comparison& comparison)
 {
     headline_->setText(comparison.headline);
     headline_->setVisible(!comparison.headline.isEmpty());
+    const QString reasons = comparison.reasons.join(u'\n');
+    if (reasons != reasons_->text())
+        reasons_->setText(reasons);
+    reasons_->setVisible(!reasons.isEmpty());
     const QStringList labels = ResultLabels(comparison.againstLoanUnderWay);
     for (int row = 0; row < labels.size(); ++row) {
         labels_[row]->setText(labels[row]);
@@ -127,7 +139,7 @@ void PlanFigures::MarkLump(QLabel& figure, bool large)
     QPalette colours;
     if (large) {
         colours = palette();
-        colours.setColor(QPalette::WindowText, IsDark(colours) ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20));
+        colours.setColor(QPalette::WindowText, WarningColour(IsDark(colours)));
     }
     figure.setPalette(colours);
 }

@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 
 // Below the plans' fields, what the comparison comes to: the sentence of
-// which plan costs least (or what refinancing saves), each plan's figures
+// which plan costs least (or what refinancing saves) and what decides it,
+// each plan's figures
 // in a column with its schedule buttons at the foot, and the chart.
 class PlanFigures : public QWidget {
     Q_OBJECT
@@ -44,6 +45,7 @@ private:
     void MarkLump(QLabel& figure, bool large);
 
     QLabel* headline_;
+    QLabel* reasons_;
     QList<QLabel*> labels_;
     std::array<Column, 3> columns_;
     PlanChart* chart_;

@@ -2,6 +2,7 @@
 
 #include "datetexts.h"
 #include "fonts.h"
+#include "palette.h"
 #include "paper.h"
 #include "planchart.h"
 #include "planrows.h"
@@ -52,6 +53,32 @@ private:
 void Text(QPainter& painter, int x, int y, const QString& text)
 {
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+}
+
+// A sentence wrapped to the page's width; moves `y` past it.
+void Paragraph(QPainter& painter, const Pages& pages, const QString& text, int& y)
+{
+    const QRect page = pages.Page();
+    const QRect area(page.left(), y, page.width(), page.height());
+    const QRect used = painter.boundingRect(area, Qt::TextWordWrap, text);
+    painter.drawText(area, Qt::TextWordWrap, text);
+    y += used.height() + pages.Line() - painter.fontMetrics().height();
+}
+
+// Above the figures, as on the screen: the verdict in bold, what decides it.
+void VerdictOf(QPainter& painter, const Pages& pages, const Comparison& comparison, int& y)
+{
+    if (!comparison.headline.isEmpty()) {
+        const QFont normal = painter.font();
+        QFont bold = normal;
+        bold.setBold(true);
+        painter.setFont(bold);
+        Paragraph(painter, pages, comparison.headline, y);
+        painter.setFont(normal);
+    }
+    for (const QString& reason : comparison.reasons)
+        Paragraph(painter, pages, reason, y);
+    y += pages.Line() / 2;
 }
 
 // A plan on paper: its column of the comparison, and how the chart draws it.
@@ -114,9 +141,20 @@ void FiguresOf(QPainter& painter, const Pages& pages, const Comparison& comparis
         if (!comparison.ShowsRow(int(r)))
             continue;
         Text(painter, page.left(), y, labels[r]);
-        for (qsizetype p = 0; p < figures.size(); ++p)
+        for (qsizetype p = 0; p < figures.size(); ++p) {
+            // A large last payment in bold and red, as on the screen.
+            const bool lump = r == kLumpRow && LumpStandsOut(plans[p].Outcome());
+            painter.save();
+            if (lump) {
+                QFont bold = painter.font();
+                bold.setBold(true);
+                painter.setFont(bold);
+                painter.setPen(WarningColour(false));
+            }
             painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
                              figures[p][r]);
+            painter.restore();
+        }
         y += line;
     }
 }
@@ -139,6 +177,7 @@ int FirstPage(QPainter& painter, const Pages& pages, const Comparison& compariso
                      QStringLiteral("作成日 ") + FullDateText(madeOn));
     y += 2 * line;
     TermsOf(painter, pages, comparison, plans, y);
+    VerdictOf(painter, pages, comparison, y);
     FiguresOf(painter, pages, comparison, plans, y);
     y += line;
     QList<ChartedPlan> charted;

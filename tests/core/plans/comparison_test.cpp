@@ -3,6 +3,7 @@
 // 「A を借り換える」 makes, against the plain computation.
 #include "comparison.h"
 
+#include "paperinstalment.h"
 #include "papertexts.h"
 #include "plainplan.h"
 #include "planerrors.h"
@@ -11,7 +12,9 @@
 #include "planstart.h"
 #include "planwords.h"
 #include "qstringprinter.h"
+#include "refinancing.h"
 #include "risingloan.h"
+#include "typedvalues.h"
 #include "yen.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +305,59 @@ TEST(Comparison, ARefinancingFollowsAUntilItsLoanIsTypedAndNeverFailsToRead)
               u"ボーナス返済分は借入額の半分までのため、うちボーナス返済分を10,000,000円にしました。"
               u"金利と諸費用を入れてください。"_s);
     EXPECT_FALSE(RefinanceANotice(u"B"_s, a).contains(u"半分"_s));
+}
+
+// What decides the verdict, said under it: a holder's instalment typed far
+// below the rules leaves A a lump that the saving rests on; ticking the
+// 125 % cap says so instead; each refinancing's next payment and the rate
+// up to which it is cheaper, found by the engine.
+TEST(Comparison, TheVerdictSaysWhatItRestsOn)
+{
+    PlanTexts paper;
+    paper.status = CodeOf(UnderWayOptions(), true);
+    paper.underWay.monthlyBalance = u"25,000,000"_s;
+    paper.firstPayment = u"2027/2/27"_s;
+    paper.underWay.paymentsLeft = u"300"_s;
+    paper.underWay.monthlyInstalment = u"80,000"_s;
+    paper.rate = u"1.5"_s;
+    const Plan a = std::get<Plan>(ReadPlan(paper));
+    PlanTexts b = RefinancingOf(a);
+    b.rate = u"1.2"_s;
+    const Comparison low = Compare({paper, b, std::nullopt});
+    ASSERT_TRUE(low.plans[0].HasFigures() && low.plans[1].HasFigures());
+    const PlanOutcome& ran = *low.plans[0].outcome;
+    ASSERT_TRUE(LumpStandsOut(ran));
+    const qint64 workedOut = *WorkedOutInstalment(a, false);
+    const Plan& refinancing = *low.plans[1].plan;
+    EXPECT_EQ(low.plans[1].breakEven, BreakEvenRate(refinancing, a, ran.allPaid));
+    ASSERT_TRUE(low.plans[1].breakEven);
+    EXPECT_EQ(
+        low.reasons,
+        (QStringList{
+            u"プランAの今の返済額は、計算（毎月%1）と大きく違います。返済予定表の今の返済額、その額を決めた金利、"
+            u"125%の上限の印を確かめてください。最終回の一括返済は、この額のまま払うために残るものです。"_s.arg(
+                YenText(workedOut)),
+            u"次回の毎月返済額は80,000円から%1になります。Bの金利が%2までなら、借り換えたほうが少なくなります。"_s.arg(
+                YenText(low.plans[1].outcome->firstMonthly),
+                PercentText(*low.plans[1].breakEven).replace(u'%', u'％'))}));
+
+    // A 変動 loan held by the cap: nothing to check against the rules, the
+    // cap said, and the lump where there is one.
+    paper.rateType = CodeOf(RateTypeOptions(), RateType::Variable);
+    paper.underWay.nextReview = u"2029/2"_s;
+    paper.underWay.monthlyCapped = CodeOf(CappedOptions(), true);
+    const Comparison capped = Compare({paper, b, b});
+    ASSERT_TRUE(capped.plans[0].HasFigures()) << TextsOf(capped.plans[0].messages).join(u' ').toStdString();
+    const PlanOutcome& held = *capped.plans[0].outcome;
+    EXPECT_EQ(capped.reasons[0],
+              CappedSentence(u"プランA"_s)
+                  + (LumpStandsOut(held) ? LumpSentence(u"プランA"_s, held.finalLump) : QString()));
+    EXPECT_TRUE(capped.reasons[1].startsWith(u"プランBでは、"_s)) << "two refinancings name theirs";
+    EXPECT_TRUE(capped.reasons[2].startsWith(u"プランCでは、"_s));
+
+    // Between new loans, only what a plan's figures rest on; alone, nothing.
+    EXPECT_EQ(Compare({b, std::nullopt, std::nullopt}).reasons, QStringList());
+    EXPECT_EQ(Compare({b, b, std::nullopt}).reasons, QStringList());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "qstringprinter.h"
 #include "refinancing.h"
 #include "risingloan.h"
+#include "testplans.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,41 @@ TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
     EXPECT_EQ(PaidBackText(atOnce, true), u"2027年1月（借り換えから1か月）"_s);
     EXPECT_EQ(PaidBackText(atOnce, false), u"2027年1月（初回から1か月）"_s);
     EXPECT_LT(raised.allPaid, ran3.allPaid);
+}
+
+// 損益分岐の金利 against a plain search: up in steps of 0.1 %, then of
+// 0.001 % from the last step at which the refinancing was no dearer.
+TEST(Refinancing, TheBreakEvenRateIsTheHighestAtWhichTheRefinancingIsNoDearer)
+{
+    std::mt19937 random(47);
+    const auto allPaid = [](Plan b, int rate, const Plan& a) {
+        b.rates.first = rate;
+        return CountAgainst(RunPlan(b), b, a).allPaid;
+    };
+    int found = 0, never = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        Plan loan = Loan(qint64(Pick(random, 500, 4000)) * 10'000, Pick(random, 500, 3000), Pick(random, 10, 20));
+        const Plan a = *UnderWayAfter(loan, Pick(random, 1, 60));
+        Plan b = Refinancing(a, 1000, qint64(Pick(random, 0, 200)) * 10'000, Pick(random, -1, 1) * 100'000);
+        if (Pick(random, 0, 2) == 0)
+            b = Stepped(b, Pick(random, 2, 6), 1);
+        const qint64 aAll = RunPlan(a).allPaid;
+        std::optional<int> plain;
+        int rate = 0;
+        while (rate <= 100'000 && allPaid(b, rate, a) <= aAll)
+            rate += 100;
+        if (rate > 0) {
+            rate -= 100;
+            while (rate < 100'000 && allPaid(b, rate + 1, a) <= aAll)
+                ++rate;
+            plain = rate;
+        }
+        EXPECT_EQ(BreakEvenRate(b, a, aAll), plain) << trial;
+        found += plain.has_value();
+        never += !plain;
+    }
+    EXPECT_GE(found, 20);
+    EXPECT_GE(never, 3);
 }
 
 // The switch's difference as the holder reads it: a loan short of A's

@@ -4,8 +4,8 @@
 // file dialog answered with `answered`; its fields found and typed as a
 // user types them; the rows of its figures by name.
 
-#include "planwindow.h"
 #include "plantexts.h"
+#include "planwindow.h"
 
 #include <gtest/gtest.h>
 

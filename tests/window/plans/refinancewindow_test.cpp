@@ -85,12 +85,29 @@ TEST_F(HolderRefinancing, APlanMadeByTheButtonFollowsAUntilItsLoanIsTypedAndTheD
     EXPECT_TRUE(window.comparison().headline.contains(OkuManYen(std::llabs(total + 350'000 - aTotal))))
         << window.comparison().headline.toStdString();
 
-    // The same on paper and in B's CSV.
+    // What decides it beside the figures: A's instalment, typed for 300
+    // payments, is far off the rules for the 288 now left; B's next payment
+    // and the rate up to which it is cheaper.
+    const QStringList& reasons = window.comparison().reasons;
+    ASSERT_EQ(reasons.size(), 2);
+    EXPECT_TRUE(reasons[0].startsWith(u"プランAの今の返済額は、計算（毎月"_s)) << reasons[0].toStdString();
+    EXPECT_TRUE(reasons[1].startsWith(u"次回の毎月返済額は99,987円から%1になります。"_s.arg(YenText(b.firstMonthly))));
+    const auto* shown = window.findChild<QLabel*>(u"reasons"_s);
+    EXPECT_EQ(shown->text(), reasons.join(u'\n'));
+    EXPECT_TRUE(shown->isVisibleTo(&window));
+
+    // The same on paper, the verdict and what decides it above the figures,
+    // and in B's CSV.
     answered = folder.filePath(u"refinance.pdf"_s);
     window.SavePdf();
     const QList<QList<QStringList>> pages = ReadPages(answered);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages[0].contains(QStringList{u"借り換え時の差額"_s, u"—"_s, u"＋200,000円（手元から払う）"_s}));
+    QString page1;
+    for (const QStringList& line : pages[0])
+        page1 += line.join(QString());
+    for (const QString& sentence : QStringList{window.comparison().headline} + reasons)
+        EXPECT_TRUE(page1.contains(QString(sentence).remove(u' '))) << sentence.toStdString();
     answered = folder.filePath(u"b.csv"_s);
     window.SaveCsv(1);
     const QByteArray csv = ReadFile(answered);
