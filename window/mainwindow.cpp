@@ -19,6 +19,7 @@
 #include "yen.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -197,6 +198,15 @@ void MainWindow::BorrowingAsPlanA(const ChosenLoan& loan)
 void MainWindow::ShowPlans()
 {
     Tool(plans_, [this](PlanWindow& made) { made.StartFrom(PlanOfForm(FormLoan())); }).ShowInFront();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (plans_ && !plans_->MaySetAside()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::ShowHelp(const QString& heading)

@@ -37,6 +37,10 @@ public:
     // What "ヌモリカについて…" says, as rich text.
     static QString AboutText();
 
+protected:
+    // Leaving the program asks first where an open plan file has changes.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void AddFileMenu();
     void AddViewMenu();

@@ -40,6 +40,11 @@ OpenedPlans OpenPlanFile(QWidget* parent, const PathAsker& ask)
     const QString path = ask(parent, DocumentsFolder());
     if (path.isEmpty())
         return {};
+    return OpenPlanFileAt(path);
+}
+
+OpenedPlans OpenPlanFileAt(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, QStringLiteral("%1 を開けませんでした。").arg(Shown(path))};
@@ -47,18 +52,22 @@ OpenedPlans OpenPlanFile(QWidget* parent, const PathAsker& ask)
     const auto read = ReadPlanFile(file.size() > 1 << 20 ? QByteArray() : file.readAll());
     if (const auto* why = std::get_if<QString>(&read))
         return {std::nullopt, *why};
-    return {std::get<PlanSet>(read), QStringLiteral("%1 を開きました。").arg(Shown(path))};
+    return {std::get<PlanSet>(read), QStringLiteral("%1 を開きました。").arg(Shown(path)), path};
 }
 
 SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans)
 {
-    const QByteArray bytes = PlanFileBytes(plans);
     const QString path = ask(parent, Offered(QStringLiteral("返済プラン.%1").arg(PlanFileSuffix)));
     if (path.isEmpty())
         return {};
-    if (const FileWritten written = WriteWholeFile(bytes, path); !written)
+    return SavePlanFileAt(path, plans);
+}
+
+SaveOutcome SavePlanFileAt(const QString& path, const PlanSet& plans)
+{
+    if (const FileWritten written = WriteWholeFile(PlanFileBytes(plans), path); !written)
         return {SaveFailedText(path, written.failure), true};
-    return {QStringLiteral("返済プランを %1 に保存しました。").arg(Shown(path))};
+    return {QStringLiteral("返済プランを %1 に保存しました。").arg(Shown(path)), false, path};
 }
 
 SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const ComparedPlan& plan)

@@ -19,21 +19,27 @@ class QWidget;
 // The system's dialog for a plan file to open.
 PathAsker PlanOpenDialog();
 
-// The plans of the file the user chooses, or none where it does not read.
+// The plans of the file the user chooses, or at `path`, and that path;
+// none where it does not read.
 struct OpenedPlans {
     std::optional<PlanSet> plans;
     QString sentence;
+    QString path{};
 };
 OpenedPlans OpenPlanFile(QWidget* parent, const PathAsker& ask);
+OpenedPlans OpenPlanFileAt(const QString& path);
 
 // What a save came to: a failed one is said in a dialog, as in every
 // window, a done one on the notice line.
 struct SaveOutcome {
     QString sentence;
     bool failed = false;
+    QString path{}; // where it was saved
 };
 
+// The plans in the file the user chooses, or at `path`.
 SaveOutcome SavePlanFile(QWidget* parent, const PathAsker& ask, const PlanSet& plans);
+SaveOutcome SavePlanFileAt(const QString& path, const PlanSet& plans);
 
 // Plan `name`'s schedule ("A"), with the switch's difference where it
 // refinances plan A.

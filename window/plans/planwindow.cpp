@@ -15,23 +15,29 @@
 #include "planschedulewindow.h"
 #include "planstart.h"
 #include "programname.h"
+#include "recentfiles.h"
 #include "settings.h"
 #include "wholefile.h"
 #include "wrappinglabel.h"
 
+#include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString SettingsKey = QStringLiteral("plans/last");
+const QString RecentKey = QStringLiteral("plans/recent");
 
 QString Letter(int plan)
 {
@@ -43,7 +49,26 @@ QString Letter(int plan)
 PlanMemory SettingsPlanMemory()
 {
     return {[] { return ProgramSettings()->value(SettingsKey).toByteArray(); },
-            [](const QByteArray& bytes) { ProgramSettings()->setValue(SettingsKey, bytes); }};
+            [](const QByteArray& bytes) { ProgramSettings()->setValue(SettingsKey, bytes); },
+            [] { return ProgramSettings()->value(RecentKey).toStringList(); },
+            [](const QStringList& recent) { ProgramSettings()->setValue(RecentKey, recent); }};
+}
+
+ChangesAsker AskToSaveChanges()
+{
+    return [](QWidget* parent) {
+        QMessageBox box(QMessageBox::Question, ProgramName, QStringLiteral("変更を保存しますか？"),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save: return KeepChanges::Save;
+        case QMessageBox::Discard: return KeepChanges::Discard;
+        default: return KeepChanges::Cancel;
+        }
+    };
 }
 
 PlanWindow::PlanWindow(QWidget* owner)
@@ -76,6 +101,9 @@ PlanWindow::PlanWindow(PlanMemory memory, Askers askers, QWidget* owner)
     layout->addLayout(Buttons());
     for (const Column& column : columns_)
         column.inputs->OrderTabs();
+    if (memory_.loadRecent)
+        recent_ = memory_.loadRecent();
+    ShowRecent();
 
     PlanSet plans;
     if (const auto read = ReadPlanFile(memory_.load());
@@ -175,6 +203,16 @@ QLayout* PlanWindow::Buttons()
     row->addWidget(button(QStringLiteral("計算方法について…"), QStringLiteral("method"), &PlanWindow::ShowMethod));
     row->addStretch(1);
     row->addWidget(button(QStringLiteral("開く…"), QStringLiteral("open"), &PlanWindow::OpenPlans));
+    // The files opened or saved last, under 開く….
+    recentButton_ = new QToolButton;
+    recentButton_->setObjectName(QStringLiteral("recent"));
+    recentButton_->setArrowType(Qt::DownArrow);
+    recentButton_->setAccessibleName(QStringLiteral("最近使ったファイル"));
+    recentButton_->setToolTip(QStringLiteral("最近使ったファイル"));
+    recentButton_->setPopupMode(QToolButton::InstantPopup);
+    recentButton_->setMenu(new QMenu(recentButton_));
+    row->addWidget(recentButton_);
+    row->addSpacing(ButtonSpacing());
     row->addWidget(button(QStringLiteral("保存…"), QStringLiteral("save"), &PlanWindow::SavePlans));
     row->addWidget(button(QStringLiteral("印刷…"), QStringLiteral("print"), &PlanWindow::Print));
     row->addWidget(button(QStringLiteral("PDF に保存…"), QStringLiteral("pdf"), &PlanWindow::SavePdf));
@@ -300,6 +338,7 @@ void PlanWindow::Recalculate(const QString& notice)
         columns_[plan].refinance->setEnabled(comparison_.againstLoanUnderWay);
     }
     SetNotice(*notice_, notice);
+    ShowFile(plans);
     // The session is written once typing pauses, not at every key.
     sessionTimer_.start();
 }
@@ -410,15 +449,98 @@ void PlanWindow::SaveCsv(int plan)
 
 void PlanWindow::SavePlans()
 {
-    Say(SavePlanFile(this, askers_.savePlans, Plans()));
+    const PlanSet plans = Plans();
+    const SaveOutcome saved = SavePlanFile(this, askers_.savePlans, plans);
+    if (!saved.path.isEmpty())
+        HoldFile(saved.path, plans);
+    Say(saved);
 }
 
 void PlanWindow::OpenPlans()
 {
+    if (!MaySetAside())
+        return;
     const OpenedPlans opened = OpenPlanFile(this, askers_.open);
-    if (opened.plans)
+    if (opened.plans) {
         SetPlans(*opened.plans);
+        HoldFile(opened.path, *opened.plans);
+    }
     Say(opened.sentence);
+}
+
+void PlanWindow::OpenRecent(const QString& path)
+{
+    if (!MaySetAside())
+        return;
+    const OpenedPlans opened = OpenPlanFileAt(path);
+    if (opened.plans) {
+        SetPlans(*opened.plans);
+        HoldFile(path, *opened.plans);
+    } else {
+        recent_ = Forgotten(recent_, path);
+        if (memory_.saveRecent)
+            memory_.saveRecent(recent_);
+        ShowRecent();
+    }
+    Say(opened.sentence);
+}
+
+void PlanWindow::HoldFile(const QString& path, const PlanSet& plans)
+{
+    filePath_ = path;
+    filePlans_ = plans;
+    recent_ = Remembered(recent_, path);
+    if (memory_.saveRecent)
+        memory_.saveRecent(recent_);
+    ShowRecent();
+    ShowFile(Plans());
+}
+
+void PlanWindow::ShowFile(const PlanSet& plans)
+{
+    setWindowFilePath(filePath_);
+    setWindowTitle(filePath_.isEmpty()
+                       ? ToolTitle(QStringLiteral("返済プラン比較"))
+                       : ToolTitle(QFileInfo(filePath_).fileName() + QStringLiteral("[*] - 返済プラン比較")));
+    setWindowModified(!filePath_.isEmpty() && plans != filePlans_);
+}
+
+void PlanWindow::ShowRecent()
+{
+    QMenu* menu = recentButton_->menu();
+    menu->clear();
+    for (const QString& path : std::as_const(recent_)) {
+        QAction* open = menu->addAction(QDir::toNativeSeparators(path));
+        connect(open, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    recentButton_->setEnabled(!recent_.isEmpty());
+}
+
+bool PlanWindow::MaySetAside()
+{
+    if (!isWindowModified())
+        return true;
+    switch (askers_.keep(this)) {
+    case KeepChanges::Discard: return true;
+    case KeepChanges::Cancel: return false;
+    case KeepChanges::Save: break;
+    }
+    const PlanSet plans = Plans();
+    const SaveOutcome saved = SavePlanFileAt(filePath_, plans);
+    Say(saved);
+    if (saved.failed)
+        return false;
+    HoldFile(filePath_, plans);
+    return true;
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event)
+{
+    if (!MaySetAside()) {
+        event->ignore();
+        return;
+    }
+    ToolWindow::closeEvent(event);
 }
 
 void PlanWindow::Say(const QString& sentence)

@@ -7,6 +7,7 @@
 #include "toolwindow.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -20,12 +21,23 @@ class PlanScheduleWindow;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
-// Where the window keeps the plans between runs.
+// Where the window keeps the plans between runs, and the plan files it
+// offers again.
 struct PlanMemory {
     std::function<QByteArray()> load;
     std::function<void(const QByteArray&)> save;
+    std::function<QStringList()> loadRecent{};
+    std::function<void(const QStringList&)> saveRecent{};
 };
+
+// What to do with the changes to an open plan file before it is set aside.
+enum class KeepChanges { Save, Discard, Cancel };
+using ChangesAsker = std::function<KeepChanges(QWidget* parent)>;
+
+// 「変更を保存しますか？」 with 保存, 保存しない and キャンセル.
+ChangesAsker AskToSaveChanges();
 
 // The program's settings as that memory.
 PlanMemory SettingsPlanMemory();
@@ -45,6 +57,7 @@ public:
         PathAsker savePlans;
         PathAsker savePdf;
         PathAsker saveCsv;
+        ChangesAsker keep = AskToSaveChanges();
     };
 
     PlanWindow(PlanMemory memory, Askers askers, QWidget* owner = nullptr);
@@ -76,13 +89,20 @@ public:
     void ShowSchedule(int plan);
     void SaveCsv(int plan);
     void OpenPlans();
+    void OpenRecent(const QString& path);
     void SavePlans();
+    // Whether what is typed may be set aside: nothing of an open plan file
+    // is unsaved, or the user saved it or chose not to.
+    bool MaySetAside();
+    const QStringList& recentFiles() const { return recent_; }
+    const QString& filePath() const { return filePath_; }
     void Print();
     void SavePdf();
     void ShowMethod();
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // One plan's column: its fields, whether it holds a plan, the buttons
@@ -122,6 +142,11 @@ private:
     // Whether every started plan reads; if not, says `refused` with their
     // names for %1.
     bool EveryPlanReads(const QString& refused);
+    // The plan file the window holds now, as opened or saved.
+    void HoldFile(const QString& path, const PlanSet& plans);
+    // The title names the file, marked while what is typed differs from it.
+    void ShowFile(const PlanSet& plans);
+    void ShowRecent();
 
     PlanMemory memory_;
     Askers askers_;
@@ -136,4 +161,8 @@ private:
     PlanScheduleWindow* scheduleWindow_ = nullptr;
     ToolWindow* methodWindow_ = nullptr;
     bool restored_ = false;
+    QString filePath_;
+    PlanSet filePlans_;
+    QStringList recent_;
+    QToolButton* recentButton_ = nullptr;
 };

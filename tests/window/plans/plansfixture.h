@@ -42,8 +42,12 @@ class Plans : public ::testing::Test {
 protected:
     PlanWindow& Open()
     {
-        window_.emplace(PlanMemory{[this] { return memory; }, [this](const QByteArray& bytes) { memory = bytes; }},
-                        PlanWindow::Askers{answer, answer, answer, answer});
+        window_.emplace(PlanMemory{[this] { return memory; }, [this](const QByteArray& bytes) { memory = bytes; },
+                                   [this] { return recent; }, [this](const QStringList& files) { recent = files; }},
+                        PlanWindow::Askers{answer, answer, answer, answer, [this](QWidget*) {
+                                               ++askedToKeep;
+                                               return keepAnswer;
+                                           }});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&*window_));
         return *window_;
@@ -75,7 +79,11 @@ protected:
     QString Notice() { return window_->findChild<QLabel*>(u"notice"_s)->text(); }
 
     QByteArray memory;
+    QStringList recent;
     QString answered;
+    // What 「変更を保存しますか？」 is answered, and how often it was asked.
+    KeepChanges keepAnswer = KeepChanges::Discard;
+    int askedToKeep = 0;
     PathAsker answer = [this](QWidget*, const QString&) { return answered; };
     std::optional<PlanWindow> window_;
     QTemporaryDir folder;

@@ -263,9 +263,14 @@ TEST_F(Plans, ThePlansComeBackSavedAndOpenedAndADamagedFileChangesNothing)
     answered = folder.filePath(u"比較.numorika-plans"_s);
     QTest::mouseClick(again.findChild<QPushButton*>(u"save"_s), Qt::LeftButton);
     EXPECT_EQ(Notice(), u"返済プランを %1 に保存しました。"_s.arg(QDir::toNativeSeparators(answered)));
+    EXPECT_EQ(again.windowTitle(), u"比較.numorika-plans[*] - 返済プラン比較 - ヌモリカ"_s);
+    EXPECT_FALSE(again.isWindowModified());
     QTest::mouseClick(again.findChild<QPushButton*>(u"emptyC"_s), Qt::LeftButton);
+    EXPECT_TRUE(again.isWindowModified()) << "a change to the file's plans is marked";
     QTest::mouseClick(again.findChild<QPushButton*>(u"open"_s), Qt::LeftButton);
+    EXPECT_EQ(askedToKeep, 1);
     EXPECT_EQ(again.Plans(), typed);
+    EXPECT_FALSE(again.isWindowModified());
 
     QFile damaged(folder.filePath(u"damaged.numorika-plans"_s));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
