@@ -43,7 +43,7 @@ QString RangeSentence(const FieldInfo& row, FieldKind kind, const QString& name,
         return name + u"は、第%1回から第%2回までの返済の後にしてください。"_s.arg(least).arg(largest);
     case Range::FromNext: break;
     }
-    return name + u"は、次回返済日の月か、それより後の年月で入れてください。"_s;
+    return name + u"は、次回返済日の月か、それより後の年月で入れてください。"_s + row.beyondRange;
 }
 
 QString NeededSentence(const QStringList& names)

@@ -15,8 +15,14 @@
 std::optional<qint64> WorkedOutInstalment(const Plan& plan, bool bonus);
 
 // How the paper's instalment stands against the rules': the same, a few
-// yen off as banks round, or far enough off to have been mistyped.
-enum class PaperVerdict { Agrees, Rounding, FarOff };
+// yen off as banks round, far enough off to have been mistyped; or off in
+// a way the paper can be right, which the rules cannot tell from what it
+// shows: under the 5年ルール (the rate may have moved since the last
+// review, 未払利息 carried), kept after a 期間短縮型 repayment (above the
+// rules' figure, below that of one payment fewer), or a bonus part whose
+// first payment owed fewer than six months (above, by no more than that
+// can leave over a term of 50 years).
+enum class PaperVerdict { Agrees, Rounding, FarOff, FiveYearRule, ShortenedTerm, ShortFirstBonus };
 
 struct PaperCheck {
     qint64 workedOut = 0;

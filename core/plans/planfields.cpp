@@ -381,7 +381,9 @@ QList<PlanFieldRow> MakePlanFields()
                   .range = Range::FromNext,
                   .least = 1,
                   .used = PeriodUnderWay,
-                  .placeholder = u"2030/3"_s},
+                  .placeholder = u"2030/3"_s,
+                  .beyondRange =
+                      u"固定期間が終わっているときは、金利タイプを「変動」にして、今の金利を入れてください。"_s},
          .text = UnderWayText<&UnderWayTexts::fixedEnd>,
          .store = [](Plan& p,
                      const FieldValue& v) { p.rates.fixedPayments = std::max(PaymentInMonthOf(p, v.date), -1); },
@@ -486,16 +488,26 @@ QList<PlanFieldRow> MakePlanFields()
                   .key = "nextReview",
                   .inUnderWayTexts = true,
                   .kind = FieldKind::Month,
-                  .words = {.name = u"次回の返済額見直し"_s, .tip = FromPaper},
+                  .words = {.name = u"次回の返済額見直し"_s,
+                            .tip = FromPaper + u"最終回までに見直しがなければ「なし」と入れてください。"_s},
                   .need = Need::Required,
                   .range = Range::FromNext,
                   .least = 1,
                   .used = RuleUnderWay,
-                  .placeholder = u"2029/4"_s},
+                  .placeholder = u"2029/4"_s,
+                  .beyondRange = u"最終回までに見直しがなければ「なし」と入れてください。"_s,
+                  .none = u"なし"_s},
          .text = UnderWayText<&UnderWayTexts::nextReview>,
-         .store = [](Plan& p,
-                     const FieldValue& v) { p.underWay->nextReview = std::max(PaymentInMonthOf(p, v.date), -1); },
-         .value = [](const Plan& p) { return Checked(p.underWay->nextReview); }},
+         // No review ahead: 0, and the instalments hold to the end.
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 const int n = PaymentInMonthOf(p, v.date);
+                 p.underWay->nextReview = v.empty ? 0 : n >= 1 ? n : -1;
+             },
+         .value =
+             [](const Plan& p) {
+                 return p.underWay->nextReview == 0 ? std::nullopt : Checked(p.underWay->nextReview);
+             }},
         {.info = {.field = PlanField::MonthlyInstalment,
                   .key = "monthlyInstalment",
                   .inUnderWayTexts = true,

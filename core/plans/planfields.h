@@ -118,6 +118,12 @@ struct FieldInfo {
     QString tickWords{};
     // An example of what it takes, shown in the empty field.
     QString placeholder{};
+    // Said after its range's sentence: what to do where the paper shows
+    // no such month ahead.
+    QString beyondRange{};
+    // The word that says there is none, read as the field left empty:
+    // 「なし」 for a review no longer ahead.
+    QString none{};
 };
 
 // A row of the table, for the texts it is kept in (`Texts`) and the value

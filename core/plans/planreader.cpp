@@ -124,6 +124,8 @@ std::optional<FieldValue> ReadText(const Reads& field, const QString& text, Read
         reading.needed << (field.row.words.needed.isEmpty() ? field.Name() : field.row.words.needed);
         return std::nullopt;
     }
+    if (!field.row.none.isEmpty() && text.normalized(QString::NormalizationForm_KC).trimmed() == field.row.none)
+        return FieldValue{.empty = true};
     const std::optional<FieldValue> value = Parse(field.kind, text, field.row.least, field.largest);
     if (!value)
         reading.Wrong(field.row.field, field.line,

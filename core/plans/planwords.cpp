@@ -82,6 +82,18 @@ QString PaperInstalmentNote(const Plan& plan, bool bonus)
     case PaperVerdict::Rounding:
         return QStringLiteral("計算では%1です（銀行の端数処理の違いと思われます）。返済予定表の額で計算します。")
             .arg(YenText(check->workedOut));
+    case PaperVerdict::FiveYearRule:
+        return QStringLiteral("計算では%1です。5年ルールのため、前回の見直しの後に金利が変わっていると、"
+                              "計算とは違う額になります。返済予定表の額で計算します。")
+            .arg(YenText(check->workedOut));
+    case PaperVerdict::ShortenedTerm:
+        return QStringLiteral("計算では%1です。期間短縮型の繰上返済の後なら、この額のまま最終回が少なくなります。"
+                              "返済予定表の額で計算します。")
+            .arg(YenText(check->workedOut));
+    case PaperVerdict::ShortFirstBonus:
+        return QStringLiteral("計算では%1です。ボーナス返済の初回が6か月分に満たないローンは、計算より少し"
+                              "多くなります。返済予定表の額で計算します。")
+            .arg(YenText(check->workedOut));
     case PaperVerdict::FarOff: break;
     }
     return QStringLiteral("計算では%1です。返済予定表の額を確かめてください。返済予定表の額で計算します。")

@@ -11,7 +11,8 @@ bool SameFile(const QString& one, const QString& other)
 #else
     constexpr Qt::CaseSensitivity cases = Qt::CaseSensitive;
 #endif
-    return QDir::cleanPath(QDir::fromNativeSeparators(one)).compare(QDir::cleanPath(QDir::fromNativeSeparators(other)), cases)
+    return QDir::cleanPath(QDir::fromNativeSeparators(one))
+               .compare(QDir::cleanPath(QDir::fromNativeSeparators(other)), cases)
         == 0;
 }
 

@@ -210,7 +210,7 @@ TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
         {[](PlanTexts& t) { t.underWay.lastMonth = u"2034/12"_s; }, PlanField::LastMonth,
          u"最終返済年月は、次回返済日の月から600回目までの年月で入れてください。"_s},
         {[](PlanTexts& t) { t.underWay.nextReview = u"2034/12"_s; }, PlanField::NextReview,
-         u"次回の返済額見直しは、次回返済日の月か、それより後の年月で入れてください。"_s},
+         u"次回の返済額見直しは、次回返済日の月か、それより後の年月で入れてください。最終回までに見直しがなければ「なし」と入れてください。"_s},
         {[](PlanTexts& t) { t.underWay.monthlyBalance = u"0"_s; }, PlanField::MonthlyBalance,
          u"残高（毎月返済分）は、1円から999,999,999,999円までで入れてください。"_s},
         {[](PlanTexts& t) { t.underWay.monthlyBalance = QString(); }, PlanField::Plan,
@@ -234,7 +234,8 @@ TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
              t.rateType = u"period"_s;
              t.underWay.fixedEnd = u"2034/1"_s;
          },
-         PlanField::FixedEnd, u"固定期間の終わりは、次回返済日の月か、それより後の年月で入れてください。"_s},
+         PlanField::FixedEnd,
+         u"固定期間の終わりは、次回返済日の月か、それより後の年月で入れてください。固定期間が終わっているときは、金利タイプを「変動」にして、今の金利を入れてください。"_s},
         {[](PlanTexts& t) { t.underWay.paymentsLeft = QString(); }, PlanField::Plan,
          u"残りの返済回数か最終返済年月を入れると計算します。"_s},
         {[](PlanTexts& t) { t.underWay.monthlyInstalment = u"0"_s; }, PlanField::MonthlyInstalment,
@@ -249,6 +250,18 @@ TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
         ASSERT_TRUE(std::holds_alternative<FieldMessages>(read)) << c.sentence.toStdString();
         EXPECT_EQ(std::get<FieldMessages>(read), (FieldMessages{{c.field, -1, c.sentence}}));
     }
+    // No review left before the last payment: 「なし」, and the instalments
+    // hold to the end.
+    PlanTexts noReview = paper;
+    noReview.underWay.nextReview = u"なし"_s;
+    noReview.underWay.paymentsLeft = u"50"_s;
+    noReview.underWay.bonusLast = QString();
+    const auto none = ReadPlanFields(noReview);
+    ASSERT_TRUE(std::holds_alternative<Plan>(none));
+    const Plan held = std::get<Plan>(none);
+    EXPECT_EQ(held.underWay->nextReview, 0);
+    for (const PlanRow& row : RunPlan(held).rows)
+        EXPECT_TRUE(row.bonus || row.number == 50 || row.payment == held.underWay->monthlyInstalment) << row.number;
     // A new loan's fields that a loan under way does not show are not read:
     // what they hold can say nothing where no one sees it.
     PlanTexts hidden = paper;
@@ -259,6 +272,46 @@ TEST(LoanUnderWay, EachWrongFieldOfThePaperGetsOneSentenceThatNamesIt)
     EXPECT_EQ(std::get<Plan>(ReadPlan(hidden)), std::get<Plan>(ReadPlan(paper)));
     // Both ways of saying when it ends, when they agree.
     EXPECT_EQ(RunPlan(std::get<Plan>(ReadPlan(PaperOf(under, 2)))).rows, RunPlan(under).rows);
+}
+
+// Papers typed exactly as their loans' own schedules give them, after any
+// payment, whatever rates, repayments and bonus months came before: none is
+// called wrong. One yen off the rules' figure is the banks' rounding; far
+// below it is a figure to check, unless the 5年ルール may explain it.
+TEST(LoanUnderWay, ACorrectPaperIsNeverCalledWrong)
+{
+    std::mt19937 random(470);
+    int checked = 0, bonusChecked = 0, unsure = 0, fiveYear = 0;
+    for (int trial = 0; trial < 1500; ++trial) {
+        int k = 0;
+        const Plan plan = LoanRepaidUpTo(random, k);
+        const std::optional<Plan> found = UnderWayAfter(plan, k);
+        if (!found || !PlanErrors(*found).isEmpty())
+            continue;
+        for (const bool bonus : {false, true}) {
+            Plan under = *found;
+            const std::optional<PaperCheck> check = CheckPaperInstalment(under, bonus);
+            if (!check)
+                continue;
+            EXPECT_NE(check->verdict, PaperVerdict::FarOff)
+                << trial << (bonus ? " bonus" : " monthly") << ": " << PaperInstalmentNote(under, bonus).toStdString();
+            unsure += check->verdict != PaperVerdict::Agrees;
+            qint64& typed = bonus ? under.underWay->bonusInstalment : under.underWay->monthlyInstalment;
+            typed = check->workedOut + 1;
+            EXPECT_EQ(CheckPaperInstalment(under, bonus)->verdict, PaperVerdict::Rounding) << trial;
+            typed = check->workedOut * 7 / 10 - 100;
+            const bool rule = FollowsFiveYearRule(under);
+            EXPECT_EQ(CheckPaperInstalment(under, bonus)->verdict,
+                      rule ? PaperVerdict::FiveYearRule : PaperVerdict::FarOff)
+                << trial;
+            fiveYear += rule;
+            (bonus ? bonusChecked : checked) += 1;
+        }
+    }
+    EXPECT_GE(checked, 300);
+    EXPECT_GE(bonusChecked, 100);
+    EXPECT_GE(unsure, 30) << "papers the rules' figure alone would have called wrong";
+    EXPECT_GE(fiveYear, 50);
 }
 
 // The paper's instalment against what the rules give: the same, a few yen
@@ -280,14 +333,17 @@ TEST(LoanUnderWay, ThePapersInstalmentIsCheckedAgainstTheRules)
             ? balance / under.Payments()
             : plain::Pmt(balance, (long double)under.underWay->workedRate / 100000 / 12, under.Payments());
         ASSERT_EQ(WorkedOutInstalment(under, false), expected) << trial;
-        for (const auto& [typed, said] :
-             {std::pair{expected, u"計算と一致しています。"_s},
-              {expected + 3,
-               u"計算では%1です（銀行の端数処理の違いと思われます）。返済予定表の額で計算します。"_s.arg(
-                   Yen(double(expected)))},
-              {expected + 5000 + expected / 100,
-               u"計算では%1です。返済予定表の額を確かめてください。返済予定表の額で計算します。"_s.arg(
-                   Yen(double(expected)))}}) {
+        for (
+            const auto& [typed, said] :
+            {std::pair{expected, u"計算と一致しています。"_s},
+             {expected + 3,
+              u"計算では%1です（銀行の端数処理の違いと思われます）。返済予定表の額で計算します。"_s.arg(
+                  Yen(double(expected)))},
+             {expected * 7 / 10 - 100,
+              (FollowsFiveYearRule(under)
+                   ? u"計算では%1です。5年ルールのため、前回の見直しの後に金利が変わっていると、計算とは違う額になります。返済予定表の額で計算します。"_s
+                   : u"計算では%1です。返済予定表の額を確かめてください。返済予定表の額で計算します。"_s)
+                  .arg(Yen(double(expected)))}}) {
             under.underWay->monthlyInstalment = typed;
             EXPECT_EQ(PaperInstalmentNote(under, false), said) << trial;
         }

@@ -57,8 +57,7 @@ TEST_F(PlanDocument, ChangesToAnOpenFileAreMarkedAndKeptOrLetGoAsTheUserSays)
     keepAnswer = KeepChanges::Save;
     answered.clear();
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(std::get<PlanSet>(ReadPlanFile(ReadFile(folder.filePath(u"家.numorika-plans"_s))))[0]->rate,
-              u"1.75"_s);
+    EXPECT_EQ(std::get<PlanSet>(ReadPlanFile(ReadFile(folder.filePath(u"家.numorika-plans"_s))))[0]->rate, u"1.75"_s);
     EXPECT_FALSE(window.isWindowModified());
 
     // 保存しない: another file opens over the changes, which go.
