@@ -55,3 +55,8 @@ QString BonusLastSentence()
 {
     return u"ボーナス返済の最終回は、次回返済日から最終返済までの、ボーナス月の年月で入れてください。"_s;
 }
+
+QString NoSuchDaySentence(const QString& name, const QString& day)
+{
+    return name + u"は、%1という日がありません。あり得る日付で入れてください。"_s.arg(day);
+}

@@ -25,3 +25,6 @@ QString NeededSentence(const QStringList& names);
 // 「ボーナス返済の最終回は、…」: a loan under way's bonus part ends in a
 // bonus month between its next payment and its last.
 QString BonusLastSentence();
+
+// 「初回返済日は、2026年2月30日という日がありません。あり得る日付で入れてください。」
+QString NoSuchDaySentence(const QString& name, const QString& day);

@@ -23,6 +23,21 @@ std::optional<QDate> ReadDate(const QString& text)
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+namespace {
+
+// 「2026年2月30日」 where `text` is written as a date that does not exist;
+// empty otherwise.
+QString NoSuchDay(const QString& text)
+{
+    static const QRegularExpression form(u"^(\\d{4})[/\\-](\\d{1,2})[/\\-](\\d{1,2})$"_s);
+    const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
+    if (!match.hasMatch() || ReadDate(text))
+        return {};
+    return u"%1年%2月%3日"_s.arg(match.captured(1).toInt()).arg(match.captured(2).toInt()).arg(match.captured(3).toInt());
+}
+
+} // namespace
+
 std::optional<QDate> ReadMonth(const QString& text)
 {
     static const QRegularExpression form(u"^(\\d{4})[/\\-](\\d{1,2})$"_s);
@@ -113,6 +128,20 @@ std::optional<FieldValue> Parse(FieldKind kind, const QString& text, qint64 leas
     return FieldValue{.code = text};
 }
 
+// Why a text does not read: a count, or an amount written as one but
+// below 0 or too large, is told its range; a date that does not exist,
+// that it does not; any other text, the form the field takes.
+QString WhyNot(const Reads& field, const QString& text)
+{
+    const QString name = field.Name();
+    if (field.kind == FieldKind::Count || (field.kind == FieldKind::Yen && IsYenOutOfRange(text)))
+        return RangeSentence(field.row, field.kind, name, field.row.least, field.largest);
+    if (field.kind == FieldKind::Date)
+        if (const QString day = NoSuchDay(text); !day.isEmpty())
+            return NoSuchDaySentence(name, day);
+    return FormatSentence(field.kind, name);
+}
+
 // Reads one text: its value, or none where it is wrong (said) or still to
 // be typed (named). A count that does not read is told its range, which
 // says both what it takes and how much.
@@ -128,10 +157,7 @@ std::optional<FieldValue> ReadText(const Reads& field, const QString& text, Read
         return FieldValue{.empty = true};
     const std::optional<FieldValue> value = Parse(field.kind, text, field.row.least, field.largest);
     if (!value)
-        reading.Wrong(field.row.field, field.line,
-                      field.kind == FieldKind::Count
-                          ? RangeSentence(field.row, field.kind, field.Name(), field.row.least, field.largest)
-                          : FormatSentence(field.kind, field.Name()));
+        reading.Wrong(field.row.field, field.line, WhyNot(field, text));
     return value;
 }
 

@@ -72,6 +72,19 @@ std::optional<qint64> ParseYen(const QString& text)
     return total;
 }
 
+bool IsYenOutOfRange(const QString& text)
+{
+    // Digits, commas, 億 and 万 as an amount is written, any sign before.
+    static const QRegularExpression amount(QStringLiteral("^([-−]?)((?:\\d[\\d,]*(?:\\.\\d+)?[億万]?)+)円?$"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const QRegularExpressionMatch match = amount.match(Plain(text));
+    if (!match.hasMatch() || ParseYen(text))
+        return false;
+    const QString unsigned_ = match.captured(2);
+    // Below 0, or more digits than the largest amount's twelve.
+    return (!match.captured(1).isEmpty() && ParseYen(unsigned_)) || unsigned_.count(digit) > 12;
+}
+
 std::optional<int> ParsePercent(const QString& text)
 {
     QString plain = Plain(text);

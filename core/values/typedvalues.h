@@ -15,6 +15,9 @@ inline constexpr qint64 kLargestTypedYen = 999'999'999'999;
 // Yen: "35000000", "35,000,000", "3500万", "3,500万円", "3億5000万",
 // "1.5億", "６万". Up to kLargestTypedYen.
 std::optional<qint64> ParseYen(const QString& text);
+// Whether `text` is written as an amount that ParseYen refuses only for its
+// size or sign: 「-100万」, twenty digits.
+bool IsYenOutOfRange(const QString& text);
 
 // A percentage with at most three decimals, in thousandths of a percent:
 // "1.475" and "１．４７５％" give 1475. Up to 100 %.

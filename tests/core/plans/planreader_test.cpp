@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(PlanTexts, ReadAsTheUserTypedThem)
@@ -64,6 +66,41 @@ TEST(PlanTexts, EachWrongTextGetsOneSentenceNamingItsField)
         const QStringList& errors = std::get<QStringList>(read);
         ASSERT_EQ(errors.size(), 1) << errors.join(u' ').toStdString();
         EXPECT_TRUE(errors[0].startsWith(field)) << errors[0].toStdString();
+    }
+}
+
+// What a wrong text is told depends on how it is wrong: an amount written
+// as one but below 0 or too large, its range; a date that does not exist,
+// that it does not; anything else, the form the field takes.
+TEST(PlanTexts, AWrongTextIsToldHowItIsWrong)
+{
+    const QString loanRange = u"借入額は、1円から999,999,999,999円までで入れてください。"_s;
+    const QString loanForm = u"借入額は、「3500万」や「35,000,000」のように円で入れてください。"_s;
+    const struct {
+        std::function<void(PlanTexts&)> change;
+        QString sentence;
+    } cases[] = {
+        {[](PlanTexts& t) { t.loan = u"-100万"_s; }, loanRange},
+        {[](PlanTexts& t) { t.loan = u"－３５００万円"_s; }, loanRange},
+        {[](PlanTexts& t) { t.loan = u"12345678901234567890"_s; }, loanRange},
+        {[](PlanTexts& t) { t.loan = u"9,999,999,999,999"_s; }, loanRange},
+        {[](PlanTexts& t) { t.loan = u"1万2万"_s; }, loanForm},
+        {[](PlanTexts& t) { t.loan = u"たくさん"_s; }, loanForm},
+        {[](PlanTexts& t) { t.loan = u"-"_s; }, loanForm},
+        {[](PlanTexts& t) { t.firstPayment = u"2026/2/30"_s; },
+         u"初回返済日は、2026年2月30日という日がありません。あり得る日付で入れてください。"_s},
+        {[](PlanTexts& t) { t.firstPayment = u"2026/13/1"_s; },
+         u"初回返済日は、2026年13月1日という日がありません。あり得る日付で入れてください。"_s},
+        {[](PlanTexts& t) { t.firstPayment = u"2026/2"_s; },
+         u"初回返済日は、「2025/1/27」のように年/月/日で入れてください。"_s},
+    };
+    for (const auto& c : cases) {
+        PlanTexts texts = Typed();
+        texts.repayments.clear();
+        c.change(texts);
+        const auto read = ReadPlan(texts);
+        ASSERT_TRUE(std::holds_alternative<QStringList>(read)) << c.sentence.toStdString();
+        EXPECT_EQ(std::get<QStringList>(read), QStringList{c.sentence});
     }
 }
 
