@@ -47,7 +47,7 @@ void SetAgainstA(ComparedPlan& column, const ComparedPlan& a)
 }
 
 // What a plan's own figures rest on: a paper far off the rules or held by
-// the 125 % cap, and a lump at the end.
+// the 125 % cap, a lump at the end, rates capped below where they start.
 QString CautionsOf(const ComparedPlan& plan, const QString& name)
 {
     QString said;
@@ -71,6 +71,9 @@ QString CautionsOf(const ComparedPlan& plan, const QString& name)
     }
     if (lump && !lumpSaid)
         said += LumpSentence(name, plan.outcome->finalLump);
+    if (const PlanRates& r = plan.plan->rates;
+        r.type == RateType::Variable && r.scenario == RateScenario::Steps && r.stepCap < r.first)
+        said += CapBelowRateSentence(name, *plan.plan);
     return said;
 }
 

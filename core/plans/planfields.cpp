@@ -163,7 +163,9 @@ QString YearStarts(const PlanChoices& c)
                       : u"金利の「N年目」は、その年の初めの回からです（3年目なら第25回から）。"_s;
 }
 
-const QString FromPaper = u"返済予定表の年月で入れてください（2030年3月なら「2030/3」）。"_s;
+// The example stands in the empty field only: in the description a screen
+// reader would read it out as a second value.
+const QString FromPaper = u"返済予定表にある年月で入れてください。"_s;
 // For a repayment, N年目 is the end of that year.
 const QString YearEnds = u"繰上返済の「N年目」は、その年の最後の回の後です（5年目なら第60回の後）。"_s;
 const QString CappedTip = u"前回の見直しで、返済額が125%の上限で抑えられたときに選びます。"_s;

@@ -33,7 +33,9 @@ QString NoSuchDay(const QString& text)
     const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
     if (!match.hasMatch() || ReadDate(text))
         return {};
-    return u"%1年%2月%3日"_s.arg(match.captured(1).toInt()).arg(match.captured(2).toInt()).arg(match.captured(3).toInt());
+    return u"%1年%2月%3日"_s.arg(match.captured(1).toInt())
+        .arg(match.captured(2).toInt())
+        .arg(match.captured(3).toInt());
 }
 
 } // namespace

@@ -428,3 +428,24 @@ QString CappedSentence(const QString& name)
                           "次の見直しで計算し直すため、この印で結果が変わります。")
         .arg(name);
 }
+
+QString ChartSummary(const QString& name, const PlanOutcome& outcome)
+{
+    QStringList each;
+    qint64 balance = outcome.rows.isEmpty() ? 0 : outcome.rows.front().balance + outcome.rows.front().principal;
+    int year = 5;
+    for (const PlanRow& row : outcome.rows) {
+        for (; row.number > 12 * year; year += 5)
+            each << QStringLiteral("%1年後の残高 %2").arg(year).arg(OkuManYen(balance));
+        balance = row.balance;
+    }
+    each << QStringLiteral("最大の毎月返済額 %1").arg(YenText(std::max(outcome.largestMonthly, outcome.firstMonthly)));
+    return name + QStringLiteral("：") + each.join(QStringLiteral("、")) + QStringLiteral("。");
+}
+
+QString CapBelowRateSentence(const QString& name, const Plan& plan)
+{
+    const QString start = plan.underWay ? QStringLiteral("今の金利") : QStringLiteral("当初の金利");
+    return QStringLiteral("%1の金利の上限（%2）は%3（%4）より低いため、金利は%3のまま上がりません。")
+        .arg(name, PercentText(plan.rates.stepCap), start, PercentText(plan.rates.first));
+}

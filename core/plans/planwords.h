@@ -94,3 +94,10 @@ QString LumpSentence(const QString& name, qint64 lump);
 QString FarOffPaperSentence(const QString& name, const QList<std::pair<bool, qint64>>& off, bool lump);
 // A loan under way held by the 125 % cap, which the next review lifts.
 QString CappedSentence(const QString& name);
+// A 変動 plan whose rates rise to a cap below where they start.
+QString CapBelowRateSentence(const QString& name, const Plan& plan);
+
+// What a chart of the plan says to a screen reader: its balance every five
+// years and its largest monthly payment (「プランA：5年後の残高 1,120万円、
+// …、最大の毎月返済額 40,011円。」).
+QString ChartSummary(const QString& name, const PlanOutcome& outcome);

@@ -46,7 +46,8 @@ inline const QString Percent = QStringLiteral("99.999");
 inline const QString Years = QStringLiteral("50");
 inline const QString Date = QStringLiteral("2025/12/31");
 inline const QString YearMonth = QStringLiteral("2025/12");
-inline const QString Payment = QStringLiteral("600");
+// A digit more than any count of payments: a fourth typed by mistake shows.
+inline const QString Payment = QStringLiteral("9999");
 } // namespace Longest
 
 // The width at which `field` shows `text` whole, in its font and style.

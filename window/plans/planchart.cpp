@@ -1,6 +1,7 @@
 #include "planchart.h"
 
 #include "palette.h"
+#include "planwords.h"
 #include "yen.h"
 
 #include <QPainter>
@@ -116,7 +117,10 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     // From the first step: at 0 the year would run into the axis's 0.
     for (int year = yearStep; year <= years; year += yearStep) {
         const QString text = QStringLiteral("%1年").arg(year);
-        painter.drawText(QPointF(x(12.0 * year) - metrics.horizontalAdvance(text) / 2.0, plot.bottom() + line), text);
+        // Centred under its mark, the last kept within the panel.
+        const double width = metrics.horizontalAdvance(text);
+        const double left = std::min(x(12.0 * year) - width / 2.0, area.right() + 1 - width);
+        painter.drawText(QPointF(left, plot.bottom() + line), text);
     }
     painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
     for (qsizetype i = 0; i < panel.lines.size(); ++i) {
@@ -231,6 +235,11 @@ void PlanChart::SetPlans(const QList<ChartedPlan>& plans, SecondPanel second)
     second_ = second;
     setAccessibleName(second == SecondPanel::PaidSoFar ? QStringLiteral("残高とこれまでの支払額のグラフ")
                                                        : QStringLiteral("残高と毎月の返済額のグラフ"));
+    // What the lines show, in words, for a screen reader.
+    QStringList said;
+    for (const ChartedPlan& plan : plans)
+        said << ChartSummary(plan.name, plan.outcome);
+    setAccessibleDescription(said.join(u'\n'));
     update();
 }
 

@@ -355,6 +355,20 @@ TEST(Comparison, TheVerdictSaysWhatItRestsOn)
     EXPECT_TRUE(capped.reasons[1].startsWith(u"プランBでは、"_s)) << "two refinancings name theirs";
     EXPECT_TRUE(capped.reasons[2].startsWith(u"プランCでは、"_s));
 
+    // Rates that rise to a cap below where they start stay where they start.
+    PlanTexts capped30 = b;
+    capped30.rateType = CodeOf(RateTypeOptions(), RateType::Variable);
+    capped30.scenario = CodeOf(ScenarioOptions(), RateScenario::Steps);
+    capped30.rate = u"30"_s;
+    capped30.stepRise = u"0.25"_s;
+    capped30.stepCap = u"2.5"_s;
+    const Comparison low30 = Compare({b, capped30, std::nullopt});
+    ASSERT_TRUE(low30.plans[1].HasFigures()) << TextsOf(low30.plans[1].messages).join(u' ').toStdString();
+    EXPECT_EQ(
+        low30.reasons,
+        QStringList{
+            u"プランBの金利の上限（2.5%）は当初の金利（30%）より低いため、金利は当初の金利のまま上がりません。"_s});
+
     // Between new loans, only what a plan's figures rest on; alone, nothing.
     EXPECT_EQ(Compare({b, std::nullopt, std::nullopt}).reasons, QStringList());
     EXPECT_EQ(Compare({b, b, std::nullopt}).reasons, QStringList());

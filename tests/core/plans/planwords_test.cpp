@@ -1,8 +1,11 @@
 // A plan's words: which plan costs least, what refinancing saves, and when
 // the costs come back, said as buyers read them.
 
+#include "planschedule.h"
 #include "planwords.h"
 #include "qstringprinter.h"
+#include "testplans.h"
+#include "yen.h"
 
 #include <gtest/gtest.h>
 
@@ -95,3 +98,21 @@ TEST(RefinancingSentence, SaysForEachPlanHowMuchLessOrMoreItCosts)
 }
 
 } // namespace
+
+// What a screen reader hears of a chart: each plan's balance after every
+// fifth year, as the schedule has it, and its largest monthly payment.
+TEST(ChartSummary, SaysTheBalanceEveryFiveYearsAndTheLargestPayment)
+{
+    const Plan plan = Loan(20'000'000, 1500, 12, 4'000'000);
+    const PlanOutcome outcome = RunPlan(plan);
+    const auto after = [&](int payment) {
+        qint64 balance = 0;
+        for (const PlanRow& row : outcome.rows)
+            if (row.number <= payment)
+                balance = row.balance;
+        return balance;
+    };
+    EXPECT_EQ(ChartSummary(u"プランA"_s, outcome),
+              u"プランA：5年後の残高 %1、10年後の残高 %2、最大の毎月返済額 %3。"_s.arg(
+                  OkuManYen(after(60)), OkuManYen(after(120)), YenText(outcome.largestMonthly)));
+}

@@ -860,9 +860,11 @@ TEST_F(Plans, ASentenceStandsUnderTheFieldItNamesWhichIsMarked)
         {"loan", u"abc"_s, u"借入額は、「3500万」や「35,000,000」のように円で入れてください。"_s},
         {"bonusPart", u"9000000"_s, u"うちボーナス返済分は、0円から借入額の半分までで入れてください。"_s},
         {"months", u"12"_s, u"返済期間の月は、0から11までの整数で入れてください。"_s},
-        {"firstPayment", u"2025/2/30"_s, u"初回返済日は、「2025/1/27」のように年/月/日で入れてください。"_s},
+        {"firstPayment", u"2025/2/30"_s, u"初回返済日は、2025年2月30日という日がありません。あり得る日付で入れてください。"_s},
+        {"firstPayment", u"2025/2"_s, u"初回返済日は、「2025/1/27」のように年/月/日で入れてください。"_s},
         {"rate", u"1.7.5"_s, u"金利は、「1.475」のように％で、小数第3位までで入れてください。"_s},
-        {"other", u"-5"_s, u"その他の費用は、「3500万」や「35,000,000」のように円で入れてください。"_s},
+        {"other", u"-5"_s, u"その他の費用は、0円から999,999,999,999円までで入れてください。"_s},
+        {"other", u"5円くらい"_s, u"その他の費用は、「3500万」や「35,000,000」のように円で入れてください。"_s},
         {"afterPayment", u"420"_s, u"繰上返済1は、第1回から第419回までの返済の後にしてください。"_s},
         {"amount", u"0"_s, u"繰上返済1の金額は、1円から999,999,999,999円までで入れてください。"_s},
     };
@@ -905,6 +907,25 @@ TEST_F(Plans, ASentenceStandsUnderTheFieldItNamesWhichIsMarked)
     Type(Field(1, "rate"), QString());
     EXPECT_EQ(window.findChild<QLabel*>(u"errorsB"_s)->text(), u"金利を入れると計算します。"_s);
     EXPECT_FALSE(Field(1, "rate")->property("wrong").toBool());
+}
+
+// A screen reader hears a field's value, then its description: an example
+// date there would sound like a second value. The example is the empty
+// field's placeholder only.
+TEST_F(Plans, NoDescriptionReadsAsAValue)
+{
+    PlanWindow& window = Open();
+    PlanSet plans{EveryChoice().front(), EveryChoice().back(), std::nullopt};
+    plans[1]->status = u"underway"_s;
+    window.SetPlans(plans);
+    static const QRegularExpression example(u"\\d{4}/\\d"_s);
+    int dated = 0;
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        EXPECT_FALSE(field->accessibleDescription().contains(example))
+            << field->accessibleName().toStdString() << ": " << field->accessibleDescription().toStdString();
+        dated += field->placeholderText().contains(example);
+    }
+    EXPECT_GE(dated, 4) << "the examples stand in the fields";
 }
 
 // At 96 dpi on a 1280×720 screen with a panel, three plans with rising
