@@ -7,8 +7,39 @@
 #include "planwords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// A plan's texts without the 繰上返済 lines that have no amount yet: a line
+// just added is left out of the figures until it has one. `lineOf` gives
+// each line kept its place among those typed.
+struct Typed {
+    PlanTexts texts;
+    QList<int> lineOf;
+};
+
+Typed WithoutLinesToCome(PlanTexts texts)
+{
+    Typed typed;
+    const QList<RepaymentTexts> lines = std::exchange(texts.repayments, {});
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        if (!lines[line].amount.trimmed().isEmpty()) {
+            texts.repayments << lines[line];
+            typed.lineOf << int(line);
+        }
+    typed.texts = std::move(texts);
+    return typed;
+}
+
+// Each line's note where it was typed; a line left out says so.
+QStringList NotesOfLines(const QStringList& notes, const Typed& typed, qsizetype lines)
+{
+    QStringList said(lines, RepaymentToComeNote());
+    for (qsizetype kept = 0; kept < typed.lineOf.size(); ++kept)
+        said[typed.lineOf[kept]] = notes.value(kept);
+    return said;
+}
 
 // A column read and run on its own, before it is set against A.
 ComparedPlan Run(const std::optional<PlanTexts>& texts)
@@ -17,14 +48,19 @@ ComparedPlan Run(const std::optional<PlanTexts>& texts)
     if (!texts)
         return column;
     column.started = true;
-    auto read = ReadPlanFields(*texts);
+    const Typed typed = WithoutLinesToCome(*texts);
+    auto read = ReadPlanFields(typed.texts);
     if (auto* wrong = std::get_if<FieldMessages>(&read)) {
         column.messages = std::move(*wrong);
+        for (FieldMessage& message : column.messages)
+            if (message.repayment >= 0)
+                message.repayment = typed.lineOf.value(message.repayment, message.repayment);
+        column.repaymentNotes = NotesOfLines({}, typed, texts->repayments.size());
         return column;
     }
     const Plan& plan = *(column.plan = std::get<Plan>(std::move(read)));
     column.outcome = RunPlan(plan);
-    column.repaymentNotes = RepaymentNotes(plan, *column.outcome);
+    column.repaymentNotes = NotesOfLines(RepaymentNotes(plan, *column.outcome), typed, texts->repayments.size());
     if (plan.underWay) {
         column.paperMonthly = PaperInstalmentNote(plan, false);
         if (plan.bonusPart > 0)

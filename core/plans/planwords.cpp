@@ -72,6 +72,11 @@ QStringList RepaymentNotes(const Plan& plan, const PlanOutcome& outcome)
     return notes;
 }
 
+QString RepaymentToComeNote()
+{
+    return QStringLiteral("金額を入れると、この繰上返済を計算に入れます。");
+}
+
 QString PaperInstalmentNote(const Plan& plan, bool bonus)
 {
     const std::optional<PaperCheck> check = CheckPaperInstalment(plan, bonus);

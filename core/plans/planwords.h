@@ -20,6 +20,8 @@
 QString RepaymentWhen(const Plan& plan, const PlanOutcome& outcome, qsizetype line);
 QString RepaymentNote(const Plan& plan, const PlanOutcome& outcome, qsizetype line);
 QStringList RepaymentNotes(const Plan& plan, const PlanOutcome& outcome);
+// Under a line that has no amount yet, and so is left out.
+QString RepaymentToComeNote();
 
 // What to say beside a loan under way's typed instalment: 「計算と一致して
 // います。」, or the figure the rules give and that the paper's is used;

@@ -107,10 +107,15 @@ void PlanFigures::ShowColumn(int plan, const Comparison& comparison, const QStri
         button->setVisible(shown.started);
         button->setEnabled(shown.HasFigures());
     }
-    const QStringList texts = shown.HasFigures()
-        ? ResultTexts(*shown.outcome, plan == 0 || !a.HasFigures() ? nullptr : &*a.outcome, shown.refinancesA,
-                      shown.paidBack)
-        : QStringList();
+    // A plan still being typed keeps its last figures, greyed, until it
+    // reads again; one emptied shows none.
+    if (shown.HasFigures())
+        column.last = ResultTexts(*shown.outcome, plan == 0 || !a.HasFigures() ? nullptr : &*a.outcome,
+                                  shown.refinancesA, shown.paidBack);
+    else if (!shown.started)
+        column.last.clear();
+    const QStringList& texts = column.last;
+    const bool stale = !shown.HasFigures() && !texts.isEmpty();
     for (int row = 0; row < column.figures.size(); ++row) {
         const QString text = texts.value(row);
         // The month on a line, how long from the start under it: on one
@@ -118,9 +123,12 @@ void PlanFigures::ShowColumn(int plan, const Comparison& comparison, const QStri
         const bool twoLines = row == kPaidBackRow || row == kSwitchRow;
         column.figures[row]->setText(twoLines ? QString(text).replace(u'（', QStringLiteral("\n（")) : text);
         column.figures[row]->setVisible(comparison.ShowsRow(row));
+        column.figures[row]->setEnabled(!stale);
         // A screen reader hears a label by its name: the figure with it.
         const QString name = PlanName(plan) + u' ' + labels[row].trimmed();
-        column.figures[row]->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral("：") + text);
+        column.figures[row]->setAccessibleName(text.isEmpty() ? name
+                                                   : stale ? name + QStringLiteral("（入力中のため前の結果）：") + text
+                                                           : name + QStringLiteral("：") + text);
     }
     MarkLump(*column.figures[kLumpRow], shown.HasFigures() && LumpStandsOut(*shown.outcome));
 }

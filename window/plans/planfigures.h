@@ -36,6 +36,8 @@ private:
     struct Column {
         QLabel* name = nullptr;
         QList<QLabel*> figures;
+        // What it showed when it last read.
+        QStringList last;
         QPushButton* schedule = nullptr;
         QPushButton* csv = nullptr;
     };

@@ -134,15 +134,10 @@ QWidget* PlanWindow::Fields()
         connect(columns_[plan].inputs, &PlanInputs::changed, this, [this] { Recalculate(); });
         rows << columns_[plan].inputs->Rows();
     }
-    const int sentencesRow = AddInputColumns(*grid, rows);
-    for (int plan = 0; plan < 3; ++plan) {
+    const int belowRows = AddInputColumns(*grid, rows);
+    for (int plan = 0; plan < 3; ++plan)
         connect(columns_[plan].inputs, &PlanInputs::rowsShown, this,
-                [grid, sentencesRow] { ShowLabelsOfShownRows(*grid, sentencesRow); });
-        QLabel* sentences = columns_[plan].sentences = new WrappingLabel;
-        sentences->setObjectName(QStringLiteral("errors") + Letter(plan));
-        sentences->setMaximumWidth(360);
-        grid->addWidget(sentences, sentencesRow, plan + 1, Qt::AlignTop);
-    }
+                [grid, belowRows] { ShowLabelsOfShownRows(*grid, belowRows); });
     grid->setColumnStretch(4, 1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("scroll"));
@@ -169,6 +164,12 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
     header->addSpacing(name->fontMetrics().horizontalAdvance(u'　'));
     auto* lines = new QVBoxLayout;
     lines->addLayout(header);
+    // Under the plan's name, in view while its fields scroll: why it shows
+    // no figures yet, for what names no one field.
+    QLabel* sentences = columns_[plan].sentences = new WrappingLabel;
+    sentences->setObjectName(QStringLiteral("errors") + Letter(plan));
+    sentences->setMaximumWidth(360);
+    sentences->hide();
     if (plan > 0) {
         Column& column = columns_[plan];
         column.copy = ColumnButton(plan, QStringLiteral("A をコピー"), QStringLiteral("copyA"),
@@ -187,6 +188,7 @@ void PlanWindow::AddHeader(QGridLayout& grid, int plan)
         second->addStretch(1);
         lines->addLayout(second);
     }
+    lines->addWidget(sentences);
     header->addStretch(1);
     grid.addLayout(lines, 0, plan + 1);
 }

@@ -86,7 +86,7 @@ TEST(PlanMenu, OpensWithTheFormsLoanAsPlanA)
     EXPECT_FALSE(planWindow->isVisible());
 }
 
-TEST_F(Plans, FiguresFollowTheTypingAndAWrongFieldShowsNone)
+TEST_F(Plans, FiguresFollowTheTypingAndAWrongFieldGreysTheLastOnes)
 {
     PlanWindow& window = Open();
     window.StartFrom(Designed());
@@ -103,15 +103,32 @@ TEST_F(Plans, FiguresFollowTheTypingAndAWrongFieldShowsNone)
     EXPECT_EQ(window.outcome(0)->rows, outcome.rows);
     EXPECT_EQ(window.ResultText(0, FirstBonus), u"なし"_s);
 
-    Type(Field(0, "rate"), u"1.5555"_s);
+    // The figures of 1.555 % stay, greyed, while a fourth decimal does not read.
+    Type(Field(0, "rate"), u"1.555"_s);
+    QStringList before;
+    for (int row = FirstMonthly; row <= EndsAgainstA; ++row)
+        before << window.ResultText(0, row);
+    QTest::keyClick(Field(0, "rate"), Qt::Key_5);
     EXPECT_EQ(window.ErrorText(0), u"金利は、「1.475」のように％で、小数第3位までで入れてください。"_s);
     EXPECT_FALSE(window.outcome(0));
-    for (int row = FirstMonthly; row <= EndsAgainstA; ++row)
-        EXPECT_EQ(window.ResultText(0, row), QString()) << row;
+    for (int row = FirstMonthly; row <= EndsAgainstA; ++row) {
+        EXPECT_EQ(window.ResultText(0, row), before[row]) << row;
+        const auto* figure = window.findChild<QLabel*>(u"resultA%1"_s.arg(row));
+        EXPECT_FALSE(figure->isEnabled()) << "greyed: " << row;
+        EXPECT_TRUE(figure->accessibleName().contains(u"入力中のため前の結果"_s)) << row;
+    }
     EXPECT_FALSE(window.findChild<QPushButton*>(u"scheduleA"_s)->isEnabled());
     Type(Field(0, "rate"), u"1.5"_s);
     EXPECT_EQ(window.ErrorText(0), QString());
     EXPECT_TRUE(window.outcome(0));
+    EXPECT_TRUE(window.findChild<QLabel*>(u"resultA0"_s)->isEnabled());
+
+    // A 繰上返済 line just added is left out until it has an amount, and
+    // says so; the figures stay as they were.
+    QTest::mouseClick(window.findChildren<QPushButton*>(u"addRepayment"_s)[0], Qt::LeftButton);
+    EXPECT_TRUE(window.outcome(0));
+    EXPECT_EQ(window.outcome(0)->rows, outcome.rows);
+    EXPECT_EQ(window.comparison().plans[0].repaymentNotes, QStringList{RepaymentToComeNote()});
 }
 
 TEST_F(Plans, CopyingAComparesAndEmptyingForgets)
@@ -812,17 +829,16 @@ TEST(PlanPrintout, TheTermsSayTheLoanTheRatesAndTheRepayments)
 // The grid's rows follow from the inputs' rows: every cell holds one thing,
 // and each plan's sentences stand below its last field, however many input
 // rows there are.
-TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheSentencesStandBelowTheFields)
+TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheSentencesStandUnderThePlansName)
 {
     PlanWindow& window = Open();
     window.StartFrom(Designed());
     QGridLayout* grid = nullptr;
     for (QGridLayout* candidate : window.findChildren<QGridLayout*>())
-        if (candidate->indexOf(window.findChild<QLabel*>(u"errorsA"_s)) >= 0)
+        if (candidate->indexOf(Field(0, "loan")->parentWidget()->parentWidget()) >= 0)
             grid = candidate;
     ASSERT_TRUE(grid);
     QSet<std::pair<int, int>> taken;
-    int lastInput = 0;
     for (int i = 0; i < grid->count(); ++i) {
         int row, column, rows, columns;
         grid->getItemPosition(i, &row, &column, &rows, &columns);
@@ -832,12 +848,13 @@ TEST_F(Plans, EachCellOfTheGridHoldsOneThingAndTheSentencesStandBelowTheFields)
         for (int r = row; r < row + rows; ++r)
             for (int c = column; c < column + columns; ++c)
                 taken.insert({r, c});
-        if (const QWidget* widget = grid->itemAt(i)->widget(); widget && widget->findChild<QLineEdit*>())
-            lastInput = std::max(lastInput, row);
     }
-    int errorsRow, column, rows, columns;
-    grid->getItemPosition(grid->indexOf(window.findChild<QLabel*>(u"errorsA"_s)), &errorsRow, &column, &rows, &columns);
-    EXPECT_EQ(errorsRow, lastInput + 1);
+    // What names no field stands under the plan's name, above its fields.
+    Type(Field(0, "rate"), QString());
+    const auto* sentences = window.findChild<QLabel*>(u"errorsA"_s);
+    ASSERT_TRUE(sentences->isVisibleTo(&window));
+    EXPECT_EQ(sentences->text(), u"金利を入れると計算します。"_s);
+    EXPECT_LT(sentences->mapTo(&window, QPoint()).y(), Field(0, "loan")->mapTo(&window, QPoint()).y());
 }
 
 // A sentence stands under the row of the field it names, whole, in that
@@ -860,7 +877,8 @@ TEST_F(Plans, ASentenceStandsUnderTheFieldItNamesWhichIsMarked)
         {"loan", u"abc"_s, u"借入額は、「3500万」や「35,000,000」のように円で入れてください。"_s},
         {"bonusPart", u"9000000"_s, u"うちボーナス返済分は、0円から借入額の半分までで入れてください。"_s},
         {"months", u"12"_s, u"返済期間の月は、0から11までの整数で入れてください。"_s},
-        {"firstPayment", u"2025/2/30"_s, u"初回返済日は、2025年2月30日という日がありません。あり得る日付で入れてください。"_s},
+        {"firstPayment", u"2025/2/30"_s,
+         u"初回返済日は、2025年2月30日という日がありません。あり得る日付で入れてください。"_s},
         {"firstPayment", u"2025/2"_s, u"初回返済日は、「2025/1/27」のように年/月/日で入れてください。"_s},
         {"rate", u"1.7.5"_s, u"金利は、「1.475」のように％で、小数第3位までで入れてください。"_s},
         {"other", u"-5"_s, u"その他の費用は、0円から999,999,999,999円までで入れてください。"_s},
