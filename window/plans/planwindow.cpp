@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -398,6 +399,14 @@ PlanWindow::~PlanWindow()
 {
     if (sessionTimer_.isActive())
         SaveSession();
+}
+
+void PlanWindow::showEvent(QShowEvent* event)
+{
+    // Reopened, it starts at the top of the plans.
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("scroll")))
+        scroll->verticalScrollBar()->setValue(0);
+    ToolWindow::showEvent(event);
 }
 
 void PlanWindow::hideEvent(QHideEvent* event)

@@ -927,6 +927,21 @@ TEST_F(Plans, ASentenceStandsUnderTheFieldItNamesWhichIsMarked)
     EXPECT_FALSE(Field(1, "rate")->property("wrong").toBool());
 }
 
+// Closed scrolled down, the window reopens at the top of the plans.
+TEST_F(Plans, ReopensAtTheTop)
+{
+    PlanWindow& window = Open();
+    window.SetPlans({EveryChoice().front(), EveryChoice().back(), EveryChoice().front()});
+    window.resize(1260, 500);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = window.findChild<QScrollArea*>(u"scroll"_s)->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    window.hide();
+    window.show();
+    EXPECT_EQ(bar->value(), 0);
+}
+
 // A screen reader hears a field's value, then its description: an example
 // date there would sound like a second value. The example is the empty
 // field's placeholder only.
