@@ -132,6 +132,12 @@ TEST_F(MenuBar, TheBarOffersWhatTheViewsMenuOffers)
                                                           {u"chart"_s, held},     {u"prepay"_s, held}};
         EXPECT_EQ(BarEntries(), expected) << after;
         EXPECT_EQ(ViewEntries(), expected) << after;
+        // A disabled entry says in the status bar what it needs first.
+        for (const char* name : {"chart", "prepay"}) {
+            const QString tip = window.findChild<QAction*>(QString::fromLatin1(name))->statusTip();
+            EXPECT_EQ(tip == u"「返済票表示→」で返済予定表を出すと使えます。"_s, !held) << after << " " << name;
+            EXPECT_FALSE(tip.isEmpty());
+        }
     };
     expect("at start", false, false);
     Click(u"Command1"_s);

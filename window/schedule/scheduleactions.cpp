@@ -84,6 +84,11 @@ void ScheduleActions::UpdateEnabled()
     savePdf->setEnabled(held);
     chart->setEnabled(held && !revised_);
     prepay->setEnabled(held && !revised_);
+    // Shown in the status bar as the pointer rests on them, disabled or not:
+    // what they need first.
+    const QString needs = QStringLiteral("「返済票表示→」で返済予定表を出すと使えます。");
+    chart->setStatusTip(held ? QStringLiteral("返済予定表の残高と返済額をグラフで見ます。") : needs);
+    prepay->setStatusTip(held ? QStringLiteral("返済予定表のローンに繰上返済をしたときを比べます。") : needs);
 }
 
 QString ScheduleActions::FilesFolder() const
