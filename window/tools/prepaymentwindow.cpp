@@ -124,6 +124,12 @@ QWidget* PrepaymentWindow::CreateSummary()
     form->addRow(QStringLiteral("総返済額（前 → 後）"), totals_);
     form->addRow(changeLabel_, change_);
     form->addRow(QStringLiteral("最終返済日"), lastPayment_);
+    // Which total this is: the form's schedule, not its 累積返済額.
+    auto* which = new WrappingLabel;
+    which->setText(QStringLiteral("総返済額は返済票の合計で、メインウィンドウの累積返済額とは少し違います"
+                                  "（使い方「総返済額の違い」）。"));
+    which->setObjectName(QStringLiteral("whichTotal"));
+    form->addRow(which);
     return box;
 }
 
