@@ -41,15 +41,16 @@ QStringList NotesOfLines(const QStringList& notes, const Typed& typed, qsizetype
     return said;
 }
 
-// A column read and run on its own, before it is set against A.
-ComparedPlan Run(const std::optional<PlanTexts>& texts)
+// A column read and run on its own, before it is set against A; as a
+// refinancing of A where A is typed as a loan under way.
+ComparedPlan Run(const std::optional<PlanTexts>& texts, bool refinancing)
 {
     ComparedPlan column;
     if (!texts)
         return column;
     column.started = true;
     const Typed typed = WithoutLinesToCome(*texts);
-    auto read = ReadPlanFields(typed.texts);
+    auto read = ReadPlanFields(typed.texts, refinancing);
     if (auto* wrong = std::get_if<FieldMessages>(&read)) {
         column.messages = std::move(*wrong);
         for (FieldMessage& message : column.messages)
@@ -196,16 +197,18 @@ Comparison Compare(const PlanSet& plans)
 Comparison Comparer::Compare(const PlanSet& plans)
 {
     Comparison comparison;
+    comparison.aTypedUnderWay = plans[0] && ValueOf(UnderWayOptions(), plans[0]->status);
     for (int column = 0; column < 3; ++column) {
         Ran& ran = ran_[column];
-        if (ran.texts != plans[column]) {
+        const bool refinancing = column > 0 && comparison.aTypedUnderWay;
+        if (ran.texts != plans[column] || ran.refinancing != refinancing) {
             ran.texts = plans[column];
-            ran.column = Run(plans[column]);
+            ran.refinancing = refinancing;
+            ran.column = Run(plans[column], refinancing);
         }
         comparison.plans[column] = ran.column;
     }
     const ComparedPlan& a = comparison.plans[0];
-    comparison.aTypedUnderWay = plans[0] && ValueOf(UnderWayOptions(), plans[0]->status);
     comparison.againstLoanUnderWay = a.HasFigures() && a.plan->underWay;
     for (int column = 1; column < 3; ++column) {
         SetAgainstA(comparison.plans[column], a);

@@ -83,6 +83,7 @@ private:
     // which it costs as much as A, for the A it was found against.
     struct Ran {
         std::optional<PlanTexts> texts;
+        bool refinancing = false;
         ComparedPlan column;
         std::optional<Plan> evenFor;
         std::optional<Plan> evenAgainst;

@@ -15,10 +15,11 @@ bool PlanChoices::FollowsFiveYearRule() const
     return ::FollowsFiveYearRule(rateType, fiveYearRule, method);
 }
 
-PlanChoices ChoicesOf(const PlanTexts& texts)
+PlanChoices ChoicesOf(const PlanTexts& texts, bool refinancing)
 {
     PlanChoices choices;
     choices.underWay = ValueOf(UnderWayOptions(), texts.status);
+    choices.refinancing = refinancing && !choices.underWay;
     choices.method = ValueOf(MethodOptions(), texts.method);
     choices.rateType = ValueOf(RateTypeOptions(), texts.rateType);
     choices.scenario = ValueOf(ScenarioOptions(), texts.scenario);
@@ -31,6 +32,7 @@ PlanChoices ChoicesOf(const Plan& plan)
 {
     PlanChoices choices;
     choices.underWay = plan.underWay.has_value();
+    choices.refinancing = !choices.underWay;
     choices.method = plan.method;
     choices.rateType = plan.rates.type;
     choices.scenario = plan.rates.scenario;
@@ -94,6 +96,10 @@ bool NewLoan(const PlanChoices& c)
 bool UnderWay(const PlanChoices& c)
 {
     return c.underWay;
+}
+bool Refinancing(const PlanChoices& c)
+{
+    return c.refinancing;
 }
 bool Period(const PlanChoices& c)
 {
@@ -632,7 +638,7 @@ QList<PlanFieldRow> MakePlanFields()
                   .words = {.name = u"一括返済手数料"_s,
                             .unit = u"円"_s,
                             .tip = u"借り換えで、今のローンを一括で返すときに銀行に払う手数料です。"_s},
-                  .used = NewLoan},
+                  .used = Refinancing},
          .text = Text<&PlanTexts::prepaymentFee>,
          .store = [](Plan& p, const FieldValue& v) { p.costs.prepaymentFee = v.number; },
          .value = [](const Plan& p) { return Checked(p.costs.prepaymentFee); }},

@@ -57,12 +57,19 @@ struct PlanChoices {
     bool fiveYearRule = true;
     bool feeAsPercent = true;
     RepaymentTiming timing = RepaymentTiming::AfterPayment;
+    // A new loan beside plan A typed as a loan under way: it refinances A,
+    // and pays off A's loan early.
+    bool refinancing = false;
 
     // 変動 with 元利均等, the rule not turned off.
     bool FollowsFiveYearRule() const;
 };
 
-PlanChoices ChoicesOf(const PlanTexts& texts);
+// A plan's choices as typed; `refinancing` where it stands beside plan A
+// typed as a loan under way.
+PlanChoices ChoicesOf(const PlanTexts& texts, bool refinancing = false);
+// A plan's choices as read: a new loan may be a refinancing, and is checked
+// as one.
 PlanChoices ChoicesOf(const Plan& plan);
 PlanChoices ChoicesOf(const RepaymentTexts& line);
 PlanChoices ChoicesOf(const PlannedRepayment& line);

@@ -245,10 +245,10 @@ void ReadBonusLast(const Plan& plan, Reading& reading)
 
 } // namespace
 
-std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts)
+std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts, bool refinancing)
 {
     Reading reading;
-    const PlanChoices choices = ChoicesOf(texts);
+    const PlanChoices choices = ChoicesOf(texts, refinancing);
     Plan plan;
     if (choices.underWay)
         plan.underWay = LoanUnderWay{};

@@ -14,8 +14,9 @@
 // A plan's texts read into the plan they describe, field by field through
 // the table of fields (planfields.h), or a sentence for each wrong field,
 // naming it, with the field it is about (PlanFieldErrors' sentences
-// among them). A field the plan does not use is not read.
-std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts);
+// among them). A field the plan does not use is not read: what refinancing
+// costs only where it refinances plan A (`refinancing`).
+std::variant<Plan, FieldMessages> ReadPlanFields(const PlanTexts& texts, bool refinancing = false);
 
 // The same, with the sentences alone.
 std::variant<Plan, QStringList> ReadPlan(const PlanTexts& texts);

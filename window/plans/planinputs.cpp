@@ -127,10 +127,18 @@ void PlanInputs::SetShown(bool shown)
     ShowRows();
 }
 
+void PlanInputs::SetRefinancing(bool refinancing)
+{
+    if (refinancing == refinancing_)
+        return;
+    refinancing_ = refinancing;
+    ShowRows();
+}
+
 // The fields the plan's choices use, and each row and line with one in use.
 void PlanInputs::ShowRows()
 {
-    fields_->ShowChoices(ChoicesOf(Texts()));
+    fields_->ShowChoices(ChoicesOf(Texts(), refinancing_));
     for (const LaidOut& laid : std::as_const(laidOut_)) {
         bool rowUsed = false;
         for (const auto& [widget, line] : laid.lines) {

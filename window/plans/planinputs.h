@@ -36,6 +36,9 @@ public:
     void SetTexts(const PlanTexts& texts);
     // An empty column shows no fields.
     void SetShown(bool shown);
+    // Beside plan A typed as a loan under way, a new loan shows what
+    // refinancing it costs.
+    void SetRefinancing(bool refinancing);
     void SetRepaymentNotes(const QStringList& notes);
     // In each empty field, what it stands for, as the plan's other fields
     // now say it (the rate now, the next payment's day).
@@ -76,6 +79,7 @@ private:
 
     QString name_;
     bool shown_ = true;
+    bool refinancing_ = false;
     FieldSet* fields_;
     RepaymentList* repayments_;
     QHash<Beside, QLabel*> notes_;

@@ -327,6 +327,8 @@ void PlanWindow::Recalculate(const QString& notice)
 {
     PlanSet plans = Plans();
     comparison_ = comparer_.Compare(plans);
+    for (int plan = 1; plan < 3; ++plan)
+        columns_[plan].inputs->SetRefinancing(comparison_.aTypedUnderWay);
     if (FollowA())
         comparison_ = comparer_.Compare(plans = Plans());
     for (int plan = 0; plan < 3; ++plan) {

@@ -7,6 +7,7 @@
 #include "papertexts.h"
 #include "plainplan.h"
 #include "planerrors.h"
+#include "planfields.h"
 #include "planreader.h"
 #include "planschedule.h"
 #include "planstart.h"
@@ -372,6 +373,25 @@ TEST(Comparison, TheVerdictSaysWhatItRestsOn)
     // Between new loans, only what a plan's figures rest on; alone, nothing.
     EXPECT_EQ(Compare({b, std::nullopt, std::nullopt}).reasons, QStringList());
     EXPECT_EQ(Compare({b, b, std::nullopt}).reasons, QStringList());
+}
+
+// 一括返済手数料 is what paying off A early costs: a plan reads it only
+// where it refinances A, and beside a new A it is neither shown nor counted.
+TEST(Comparison, OnlyARefinancingPaysToRepayA)
+{
+    PlanTexts b = NewLoan(u"3000万"_s, u"1.2"_s);
+    b.prepaymentFee = u"33,000"_s;
+    const Comparison newLoans = Compare({NewLoan(u"3000万"_s, u"1.5"_s), b, std::nullopt});
+    ASSERT_TRUE(newLoans.plans[1].HasFigures());
+    EXPECT_EQ(newLoans.plans[1].plan->costs.prepaymentFee, 0);
+    EXPECT_FALSE(IsUsed(InfoOf(PlanField::PrepaymentFee), ChoicesOf(b)));
+
+    PlanTexts a = PaperOf(*UnderWayAfter(DesignedUnderRisingRate(), 120), 0);
+    const Comparison refinancing = Compare({a, b, std::nullopt});
+    ASSERT_TRUE(refinancing.plans[1].HasFigures());
+    EXPECT_EQ(refinancing.plans[1].plan->costs.prepaymentFee, 33'000);
+    EXPECT_EQ(refinancing.plans[1].outcome->costs, 33'000);
+    EXPECT_TRUE(IsUsed(InfoOf(PlanField::PrepaymentFee), ChoicesOf(b, true)));
 }
 
 } // namespace
