@@ -201,7 +201,8 @@ void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPla
             paid.top = std::max(paid.top, qint64(lines.paid.back().y()));
         paid.lines << lines.paid;
         if (plan.paidBackAt > 0)
-            paid.marks << std::pair{plan.paidBackAt, plan.name + QStringLiteral("が下回る")};
+            // The month its payments so far, costs included, are no more than A's.
+            paid.marks << std::pair{plan.paidBackAt, plan.name + QStringLiteral("が諸費用を取り戻す")};
     }
     const QFontMetrics metrics = painter.fontMetrics();
     const int legend = metrics.height() + 6;

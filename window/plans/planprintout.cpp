@@ -140,6 +140,14 @@ void FiguresOf(QPainter& painter, const Pages& pages, const Comparison& comparis
     for (qsizetype r = 0; r < labels.size(); ++r) {
         if (!comparison.ShowsRow(int(r)))
             continue;
+        // A figure too wide for its column goes on two lines, what is in
+        // brackets under it, as on the screen.
+        bool twoLines = false;
+        for (QStringList& plan : figures)
+            if (painter.fontMetrics().horizontalAdvance(plan[r]) > column - line / 2 && plan[r].contains(u'（')) {
+                plan[r].replace(u'（', QStringLiteral("\n（"));
+                twoLines = true;
+            }
         Text(painter, page.left(), y, labels[r]);
         for (qsizetype p = 0; p < figures.size(); ++p) {
             // A large last payment in bold and red, as on the screen.
@@ -151,11 +159,11 @@ void FiguresOf(QPainter& painter, const Pages& pages, const Comparison& comparis
                 painter.setFont(bold);
                 painter.setPen(WarningColour(false));
             }
-            painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, line), Qt::AlignRight,
-                             figures[p][r]);
+            painter.drawText(QRect(page.left() + labelWidth + int(p) * column, y, column, twoLines ? 2 * line : line),
+                             Qt::AlignRight | Qt::AlignTop, figures[p][r]);
             painter.restore();
         }
-        y += line;
+        y += twoLines ? 2 * line : line;
     }
 }
 

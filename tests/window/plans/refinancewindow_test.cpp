@@ -97,12 +97,28 @@ TEST_F(HolderRefinancing, APlanMadeByTheButtonFollowsAUntilItsLoanIsTypedAndTheD
     EXPECT_TRUE(shown->isVisibleTo(&window));
 
     // The same on paper, the verdict and what decides it above the figures,
-    // and in B's CSV.
+    // and in B's CSV; with C too, so that the columns are narrow.
+    window.RefinanceA(2);
+    Type(Field(2, "rate"), u"1.3"_s);
+    ASSERT_TRUE(window.outcome(2));
     answered = folder.filePath(u"refinance.pdf"_s);
     window.SavePdf();
     const QList<QList<QStringList>> pages = ReadPages(answered);
     ASSERT_FALSE(pages.isEmpty());
-    EXPECT_TRUE(pages[0].contains(QStringList{u"借り換え時の差額"_s, u"—"_s, u"＋200,000円（手元から払う）"_s}));
+    // A figure too wide for its column stands on two lines, what is in
+    // brackets under it, clear of its neighbours'.
+    EXPECT_TRUE(pages[0].contains(
+        QStringList{u"借り換え時の差額"_s, u"—"_s, u"＋200,000円（手元から払う）"_s, window.ResultText(2, Switch)}));
+    QStringList first{window.ResultLabel(PaidBackMonth), u"—"_s}, second;
+    for (int plan = 1; plan < 3; ++plan) {
+        const QStringList parts = window.ResultText(plan, PaidBackMonth).split(u'（');
+        first << parts[0];
+        if (parts.size() > 1)
+            second << u"（"_s + parts[1];
+    }
+    const qsizetype at = pages[0].indexOf(first);
+    ASSERT_GE(at, 0) << first.join(u' ').toStdString();
+    EXPECT_EQ(pages[0].value(at + 1), second);
     QString page1;
     for (const QStringList& line : pages[0])
         page1 += line.join(QString());
