@@ -114,13 +114,19 @@ void PaintPanel(QPainter& painter, const QRect& area, const Panel& panel, const 
     }
     const int years = (payments + 11) / 12;
     const int yearStep = years > 30 ? 10 : years > 10 ? 5 : 1;
-    // From the first step: at 0 the year would run into the axis's 0.
-    for (int year = yearStep; year <= years; year += yearStep) {
+    // From the first step: at 0 the year would run into the axis's 0. Each
+    // centred under its mark, the last kept within the panel; from the
+    // right, a year that would touch the one after it is left out.
+    const double gap = metrics.horizontalAdvance(u' ');
+    double nextLeft = area.right() + 1 + gap;
+    for (int year = years / yearStep * yearStep; year >= yearStep; year -= yearStep) {
         const QString text = QStringLiteral("%1年").arg(year);
-        // Centred under its mark, the last kept within the panel.
         const double width = metrics.horizontalAdvance(text);
         const double left = std::min(x(12.0 * year) - width / 2.0, area.right() + 1 - width);
+        if (left + width + gap > nextLeft)
+            continue;
         painter.drawText(QPointF(left, plot.bottom() + line), text);
+        nextLeft = left;
     }
     painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
     for (qsizetype i = 0; i < panel.lines.size(); ++i) {
@@ -202,7 +208,7 @@ void PaintPlanChart(QPainter& painter, const QRect& area, const QList<ChartedPla
         paid.lines << lines.paid;
         if (plan.paidBackAt > 0)
             // The month its payments so far, costs included, are no more than A's.
-            paid.marks << std::pair{plan.paidBackAt, plan.name + QStringLiteral("が諸費用を取り戻す")};
+            paid.marks << std::pair{plan.paidBackAt, plan.name + QStringLiteral("が取り戻す")};
     }
     const QFontMetrics metrics = painter.fontMetrics();
     const int legend = metrics.height() + 6;
