@@ -125,7 +125,7 @@ BENCHMARK(BM_ThreePlans600)->Unit(benchmark::kMicrosecond);
 // The same with plan A a loan under way, 600 payments left, typed from its
 // bank's paper under the rules, and the comparison worked out whole: the
 // others refinance A, and the month their costs come back is found.
-void BM_ThreePlans600OneUnderWay(benchmark::State& state)
+PlanSet ThreePlansOneUnderWay()
 {
     PlanTexts under;
     under.status = u"underway"_s;
@@ -152,10 +152,46 @@ void BM_ThreePlans600OneUnderWay(benchmark::State& state)
     refinancing.repayments = under.repayments;
     PlanTexts principal = refinancing;
     principal.method = u"principal"_s;
-    const PlanSet plans{under, refinancing, principal};
+    return {under, refinancing, principal};
+}
+
+void BM_ThreePlans600OneUnderWay(benchmark::State& state)
+{
+    const PlanSet plans = ThreePlansOneUnderWay();
     for (auto _ : state)
         benchmark::DoNotOptimize(Compare(plans).headline);
 }
 BENCHMARK(BM_ThreePlans600OneUnderWay)->Unit(benchmark::kMicrosecond);
+
+// A key typed in plan A's paper as the window has it worked out: A read
+// and run again, B and C set against it again, their break-even rates found
+// from the rates tried at the last key.
+void BM_KeyInPlanAUnderWay(benchmark::State& state)
+{
+    PlanSet plans = ThreePlansOneUnderWay();
+    Comparer comparer;
+    comparer.Compare(plans);
+    int key = 0;
+    for (auto _ : state) {
+        plans[0]->underWay.monthlyInstalment = QString::number(90'000 + key++ % 10);
+        benchmark::DoNotOptimize(comparer.Compare(plans).headline);
+    }
+}
+BENCHMARK(BM_KeyInPlanAUnderWay)->Unit(benchmark::kMicrosecond);
+
+// A key typed in plan B, which refinances A: B read and run again, and its
+// break-even rate found anew.
+void BM_KeyInARefinancing(benchmark::State& state)
+{
+    PlanSet plans = ThreePlansOneUnderWay();
+    Comparer comparer;
+    comparer.Compare(plans);
+    int key = 0;
+    for (auto _ : state) {
+        plans[1]->rate = u"1.9%1"_s.arg(key++ % 10);
+        benchmark::DoNotOptimize(comparer.Compare(plans).headline);
+    }
+}
+BENCHMARK(BM_KeyInARefinancing)->Unit(benchmark::kMicrosecond);
 
 } // namespace

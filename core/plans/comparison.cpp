@@ -156,15 +156,18 @@ QString Headline(const Comparison& comparison)
 
 } // namespace
 
-// Found again only where the plan or A has changed: each try runs the plan.
+// Found again only where the plan or A has changed, from the rates the
+// plan was tried at before: each try runs the plan.
 std::optional<int> Comparer::BreakEven(Ran& ran, const ComparedPlan& column, const ComparedPlan& a)
 {
     if (!column.refinancesA)
         return std::nullopt;
+    if (ran.evenFor != column.plan)
+        ran.paidAt.clear();
     if (ran.evenFor != column.plan || ran.evenAgainst != a.plan) {
         ran.evenFor = column.plan;
         ran.evenAgainst = a.plan;
-        ran.breakEven = BreakEvenRate(*column.plan, *a.plan, a.outcome->allPaid);
+        ran.breakEven = BreakEvenRate(*column.plan, *a.plan, a.outcome->allPaid, ran.paidAt);
     }
     return ran.breakEven;
 }

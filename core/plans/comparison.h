@@ -88,6 +88,7 @@ private:
         std::optional<Plan> evenFor;
         std::optional<Plan> evenAgainst;
         std::optional<int> breakEven;
+        PaidAtRates paidAt; // for evenFor
     };
     std::optional<int> BreakEven(Ran& ran, const ComparedPlan& column, const ComparedPlan& a);
     std::array<Ran, 3> ran_;

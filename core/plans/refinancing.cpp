@@ -2,6 +2,9 @@
 
 #include "planschedule.h"
 
+#include <algorithm>
+#include <cmath>
+
 bool Refinances(const Plan& plan, const Plan& a)
 {
     return a.underWay && !plan.underWay;
@@ -61,30 +64,61 @@ std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome
     return std::nullopt;
 }
 
-namespace {
-
-bool NoDearerAt(Plan plan, int rate, const Plan& a, qint64 aAllPaid)
-{
-    plan.rates.first = rate;
-    return CountAgainst(RunPlan(plan), plan, a).allPaid <= aAllPaid;
-}
-
-} // namespace
-
-// What a plan costs rises with its rate: the rate is found by halving the
-// range between one at which it is no dearer and one at which it is.
-std::optional<int> BreakEvenRate(const Plan& plan, const Plan& a, qint64 aAllPaid)
+// 総支払額 rises with the rate, smoothly: the rate is found by false
+// position between one at which the plan is no dearer and one at which it
+// is, the Illinois way, so that neither end stays put; each run is kept.
+std::optional<int> BreakEvenRate(const Plan& plan, const Plan& a, qint64 aAllPaid, PaidAtRates& paidAt)
 {
     constexpr int highest = 100'000;
-    if (!NoDearerAt(plan, 0, a, aAllPaid))
-        return std::nullopt;
-    if (NoDearerAt(plan, highest, a, aAllPaid))
-        return highest;
+    const qint64 difference = SwitchDifference(plan, a);
+    // Above 0 where the plan at `rate` costs more than A.
+    const auto over = [&](int rate) {
+        auto [at, added] = paidAt.try_emplace(rate, 0);
+        if (added) {
+            Plan tried = plan;
+            tried.rates.first = rate;
+            const PlanOutcome ran = RunPlan(tried);
+            at->second = ran.total + ran.costs;
+        }
+        return double(at->second - difference - aAllPaid);
+    };
     int cheaper = 0;
     int dearer = highest;
+    double low = over(cheaper);
+    double high = over(dearer);
+    if (low > 0)
+        return std::nullopt;
+    if (high <= 0)
+        return highest;
+    // The tightest pair of rates tried before: A changed a little, the
+    // answer is near the last.
+    for (const auto& [rate, paid] : paidAt) {
+        const double at = double(paid - difference - aAllPaid);
+        if (at <= 0 && rate > cheaper)
+            cheaper = rate, low = at;
+        else if (at > 0 && rate < dearer)
+            dearer = rate, high = at;
+    }
+    int kept = 0; // which end stayed last time: -1 the cheaper, 1 the dearer
     while (dearer - cheaper > 1) {
-        const int middle = cheaper + (dearer - cheaper) / 2;
-        (NoDearerAt(plan, middle, a, aAllPaid) ? cheaper : dearer) = middle;
+        const double share = low / (low - high);
+        const int guess = std::clamp(cheaper + int(std::floor(share * (dearer - cheaper))), cheaper + 1, dearer - 1);
+        const double at = over(guess);
+        if (at <= 0) {
+            cheaper = guess, low = at;
+            high /= kept == 1 ? 2 : 1;
+            kept = 1;
+        } else {
+            dearer = guess, high = at;
+            low /= kept == -1 ? 2 : 1;
+            kept = -1;
+        }
     }
     return cheaper;
+}
+
+std::optional<int> BreakEvenRate(const Plan& plan, const Plan& a, qint64 aAllPaid)
+{
+    PaidAtRates paidAt;
+    return BreakEvenRate(plan, a, aAllPaid, paidAt);
 }

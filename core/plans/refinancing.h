@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <map>
 #include <optional>
 
 // Plans set against plan A. Where A is a loan under way, every new loan
@@ -45,3 +46,9 @@ std::optional<PaidBack> CostsPaidBack(const PlanOutcome& plan, const PlanOutcome
 // `aAllPaid`, the rest of its rates as they are. None where it costs more
 // even at 0 %.
 std::optional<int> BreakEvenRate(const Plan& plan, const Plan& a, qint64 aAllPaid);
+
+// The same, with what the plan comes to at each rate tried (総返済額 and
+// 諸費用, before the switch's difference) kept in `paidAt` for the next
+// search of the same plan: as A changes a key at a time, most are there.
+using PaidAtRates = std::map<int, qint64>;
+std::optional<int> BreakEvenRate(const Plan& plan, const Plan& a, qint64 aAllPaid, PaidAtRates& paidAt);

@@ -225,6 +225,10 @@ TEST(Refinancing, TheBreakEvenRateIsTheHighestAtWhichTheRefinancingIsNoDearer)
             plain = rate;
         }
         EXPECT_EQ(BreakEvenRate(b, a, aAll), plain) << trial;
+        // From the rates tried against an A that cost a little more.
+        PaidAtRates tried;
+        BreakEvenRate(b, a, aAll + Pick(random, 1, 50'000), tried);
+        EXPECT_EQ(BreakEvenRate(b, a, aAll, tried), plain) << trial;
         found += plain.has_value();
         never += !plain;
     }
