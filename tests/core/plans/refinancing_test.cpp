@@ -70,6 +70,21 @@ Plan RandomLoanUnderWay(std::mt19937& random)
     return *UnderWayAfter(loan, 12 * Pick(random, 1, loan.years - 5));
 }
 
+// A 全期間固定 loan under way, as its paper gives it: its balance, the
+// years left from its next payment, its rate and instalment.
+Plan FixedUnderWay(qint64 balance, int years, const QDate& next, int rate, qint64 instalment)
+{
+    Plan a;
+    a.loan = balance;
+    a.years = years;
+    a.firstPayment = next;
+    a.rates.first = rate;
+    a.underWay = LoanUnderWay{};
+    a.underWay->monthlyInstalment = instalment;
+    a.underWay->workedRate = rate;
+    return a;
+}
+
 // Refinancing it: a new loan of its balances from its next payment, over
 // the payments it has left, with its bonus months; `raise` borrows more.
 Plan Refinancing(const Plan& a, int rate, qint64 costs, qint64 raise)
@@ -152,14 +167,7 @@ TEST(Refinancing, EveryYenOfTheSwitchIsCountedAndTheCostsComeBackInTheMonthThePl
 // Three refinancings as a user meets them.
 TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
 {
-    Plan a;
-    a.loan = 20'000'000;
-    a.years = 20;
-    a.firstPayment = QDate(2027, 1, 27);
-    a.rates.first = 2000;
-    a.underWay = LoanUnderWay{};
-    a.underWay->monthlyInstalment = 101'177;
-    a.underWay->workedRate = 2000;
+    const Plan a = FixedUnderWay(20'000'000, 20, QDate(2027, 1, 27), 2000, 101'177);
     ASSERT_TRUE(PlanErrors(a).isEmpty()) << PlanErrors(a).join(u' ').toStdString();
 
     // Dearer: never.
@@ -241,14 +249,7 @@ TEST(Refinancing, TheBreakEvenRateIsTheHighestAtWhichTheRefinancingIsNoDearer)
 // 借入額 and the terms say the same, and the figures add up as written.
 TEST(Refinancing, TheSwitchsDifferenceIsSaidAndTheFiguresAddUp)
 {
-    Plan a;
-    a.loan = 25'000'000;
-    a.years = 25;
-    a.firstPayment = QDate(2027, 2, 27);
-    a.rates.first = 1500;
-    a.underWay = LoanUnderWay{};
-    a.underWay->monthlyInstalment = 99'987;
-    a.underWay->workedRate = 1500;
+    Plan a = FixedUnderWay(25'000'000, 25, QDate(2027, 2, 27), 1500, 99'987);
     struct Case {
         qint64 unpaid, lent;
         qint64 difference;
