@@ -1,5 +1,6 @@
 #include "planfields.h"
 
+#include "datetexts.h"
 #include "paymentnumber.h"
 #include "planchoices.h"
 #include "planrates.h"
@@ -86,6 +87,14 @@ QString& LineText(RepaymentTexts& texts)
 std::optional<qint64> Checked(qint64 value)
 {
     return value;
+}
+
+// "2049/6": the month of payment n counted from the plan's first (a loan
+// under way's next); empty where either does not read.
+QString MonthOfPayment(const PlanTexts& t, int n)
+{
+    const std::optional<QDate> first = ReadDate(t.firstPayment);
+    return first && n > 0 ? SlashMonthText(first->addMonths(n - 1)) : QString();
 }
 
 // When a plan uses a field.
@@ -320,7 +329,14 @@ QList<PlanFieldRow> MakePlanFields()
                  p.months = v.empty ? 0 : int(v.number) % 12;
              },
          // Its last payment's month may say it instead.
-         .mayBeEmpty = [](const PlanTexts& t, const Plan&) { return !t.underWay.lastMonth.trimmed().isEmpty(); }},
+         .mayBeEmpty = [](const PlanTexts& t, const Plan&) { return !t.underWay.lastMonth.trimmed().isEmpty(); },
+         .emptyMeans =
+             [](const PlanTexts& t) {
+                 const std::optional<QDate> next = ReadDate(t.firstPayment);
+                 const std::optional<QDate> last = ReadMonth(t.underWay.lastMonth);
+                 const int count = next && last ? PaymentInMonth(*next, last->year(), last->month()) : 0;
+                 return count > 0 ? QString::number(count) : QString();
+             }},
         {.info = {.field = PlanField::LastMonth,
                   .key = "lastMonth",
                   .inUnderWayTexts = true,
@@ -329,7 +345,9 @@ QList<PlanFieldRow> MakePlanFields()
                   .need = Need::Optional,
                   .used = UnderWay,
                   .placeholder = u"2059/12"_s},
-         .text = UnderWayText<&UnderWayTexts::lastMonth>},
+         .text = UnderWayText<&UnderWayTexts::lastMonth>,
+         // Empty, the month of the last of the payments left.
+         .emptyMeans = [](const PlanTexts& t) { return MonthOfPayment(t, t.underWay.paymentsLeft.toInt()); }},
         {.info = {.field = PlanField::BonusLast,
                   .key = "bonusLast",
                   .inUnderWayTexts = true,
@@ -513,9 +531,9 @@ QList<PlanFieldRow> MakePlanFields()
                  p.underWay->nextReview = v.empty ? 0 : n >= 1 ? n : -1;
              },
          .value =
-             [](const Plan& p) {
-                 return p.underWay->nextReview == 0 ? std::nullopt : Checked(p.underWay->nextReview);
-             }},
+             [](const Plan& p) { return p.underWay->nextReview == 0 ? std::nullopt : Checked(p.underWay->nextReview); },
+         // An example from the next payment on, not a default: a review may be the next payment.
+         .emptyMeans = [](const PlanTexts& t) { return MonthOfPayment(t, 1); }},
         {.info = {.field = PlanField::MonthlyInstalment,
                   .key = "monthlyInstalment",
                   .inUnderWayTexts = true,

@@ -148,7 +148,8 @@ struct TableRow {
     // Where an empty required field is fine after all, and stands for a
     // value of its own.
     bool (*mayBeEmpty)(const Texts&, const Value&) = nullptr;
-    // What an empty optional field stands for, shown in it.
+    // What an empty field stands for, shown in it as the other fields say
+    // it; for one that must be typed, an example from them.
     QString (*emptyMeans)(const Texts&) = nullptr;
 };
 

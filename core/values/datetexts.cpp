@@ -5,6 +5,11 @@ QString SlashDateText(const QDate& date)
     return QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
+QString SlashMonthText(const QDate& date)
+{
+    return QStringLiteral("%1/%2").arg(date.year()).arg(date.month());
+}
+
 QString YearMonthText(int year, int month)
 {
     return QStringLiteral("%1年%2月").arg(year).arg(month);

@@ -9,6 +9,9 @@
 // "2025/1/27", as the plan window takes a date.
 QString SlashDateText(const QDate& date);
 
+// "2059/12", as the plan window takes a month.
+QString SlashMonthText(const QDate& date);
+
 // "2059年12月".
 QString YearMonthText(int year, int month);
 QString YearMonthText(const QDate& date);

@@ -100,7 +100,10 @@ void FieldSet::SetFrom(const QList<Row>& rows, const Texts& texts)
 template <typename Row, typename Texts>
 void FieldSet::ShowWhatEmptyMeans(const QList<Row>& rows, const Texts& texts)
 {
+    // Where the other fields do not say it yet, the example stays.
     for (const Row& row : rows)
-        if (row.emptyMeans)
-            SetPlaceholder(row.info.field, row.emptyMeans(texts));
+        if (row.emptyMeans) {
+            const QString means = row.emptyMeans(texts);
+            SetPlaceholder(row.info.field, means.isEmpty() ? row.info.placeholder : means);
+        }
 }

@@ -200,3 +200,27 @@ TEST(PlanFields, ALineReadsTheFieldsOfItsTimingAlone)
 }
 
 } // namespace
+
+// An empty field shows what it stands for as the other fields now say it:
+// typed 228 payments left, the last payment's month follows, and the other
+// way round; the next review's example starts at the next payment.
+TEST(PlanFields, AnEmptyFieldShowsWhatTheOthersMakeOfIt)
+{
+    PlanTexts texts;
+    texts.status = CodeOf(UnderWayOptions(), true);
+    texts.firstPayment = u"2027/2/27"_s;
+    texts.underWay.paymentsLeft = u"228"_s;
+    const auto means = [&](PlanField field) {
+        for (const PlanFieldRow& row : PlanFields())
+            if (row.info.field == field)
+                return row.emptyMeans ? row.emptyMeans(texts) : u"-"_s;
+        return u"?"_s;
+    };
+    EXPECT_EQ(means(PlanField::LastMonth), u"2046/1"_s);
+    EXPECT_EQ(means(PlanField::NextReview), u"2027/2"_s);
+    texts.underWay.paymentsLeft.clear();
+    texts.underWay.lastMonth = u"2046/1"_s;
+    EXPECT_EQ(means(PlanField::PaymentsLeft), u"228"_s);
+    texts.firstPayment = u"いつか"_s;
+    EXPECT_EQ(means(PlanField::PaymentsLeft), QString()) << "the example stays";
+}
