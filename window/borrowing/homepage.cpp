@@ -120,7 +120,9 @@ void HomePage::ShowAgainst()
     const auto against = [this](QLineEdit* field, const std::optional<qint64>& limit, const QString& way) {
         if (!need_)
             field->clear();
-        else if (!limit)
+        // A way that found nothing to lend (a monthly payment of 0, as the
+        // form gives before any 計算) is one still to be filled in.
+        else if (!limit || *limit == 0)
             field->setText(QStringLiteral("「%1」の入力を済ませてください").arg(way));
         else
             field->setText(ManYen(double(*limit)) + QStringLiteral("：") + AgainstLimit(need_->loan, *limit));

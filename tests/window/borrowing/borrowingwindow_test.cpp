@@ -194,6 +194,12 @@ TEST_F(Borrowing, FromThePriceStandsAgainstTheOtherWays)
     Type("age", u"x"_s);
     ShowWay(2);
     EXPECT_EQ(Text("againstIncome"), u"「年収から」の入力を済ませてください"_s);
+    // A monthly payment of 0 lends nothing: that way is still to be filled in.
+    ShowWay(0);
+    Type("monthlyBudget", u"0"_s);
+    Type("bonusBudget", u"0"_s);
+    ShowWay(2);
+    EXPECT_EQ(Text("againstBudget"), u"「毎月の返済額から」の入力を済ませてください"_s);
     Click("apply");
     EXPECT_EQ(window.form().text(Text5_0), u"31400000"_s) << "3,500万 + 4 % − 500万";
     EXPECT_EQ(window.form().text(Text3), u"35"_s) << "the form keeps its term";
