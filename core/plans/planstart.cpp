@@ -3,6 +3,7 @@
 #include "dates.h"
 #include "datetexts.h"
 #include "planchoices.h"
+#include "planreader.h"
 #include "yen.h"
 
 #include <algorithm>
@@ -106,4 +107,18 @@ QString RefinanceANotice(const QString& name, const Plan& a)
         notice += QStringLiteral("ボーナス返済分は借入額の半分までのため、うちボーナス返済分を%1にしました。")
                       .arg(YenText(BonusLent(a)));
     return notice + QStringLiteral("金利と諸費用を入れてください。");
+}
+
+QString NextPaymentOnOrAfter(const QString& typed, const QDate& today)
+{
+    const std::optional<QDate> first = ReadDate(typed);
+    if (!first || *first >= today)
+        return typed;
+    const auto onDay = [&](const QDate& month) {
+        return QDate(month.year(), month.month(), std::min(first->day(), month.daysInMonth()));
+    };
+    QDate next = onDay(QDate(today.year(), today.month(), 1));
+    if (next < today)
+        next = onDay(QDate(today.year(), today.month(), 1).addMonths(1));
+    return SlashDateText(next);
 }

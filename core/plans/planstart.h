@@ -2,6 +2,8 @@
 
 #include "plantexts.h"
 
+#include <QDate>
+
 // Where a plan starts from: the form's loan as typed, a loan that
 // 借入可能額 found, or a new loan that refinances plan A. Texts out, so that
 // the plan shows what it was made from, and says so where that does not read.
@@ -56,3 +58,8 @@ PlanTexts WithRefinancingOf(PlanTexts b, const Plan& a);
 // What 「A を借り換える」 did for plan `name` ("B"), and what it changed
 // of A's loan.
 QString RefinanceANotice(const QString& name, const Plan& a);
+
+// A loan typed as new turned into a loan under way: its next payment is on
+// or after `today`, on the day of the month typed (a shorter month's last).
+// A date already that late, or one that does not read, stays as typed.
+QString NextPaymentOnOrAfter(const QString& typed, const QDate& today);

@@ -3,16 +3,18 @@
 #include "fieldrow.h"
 #include "fieldset.h"
 #include "planfields.h"
+#include "planstart.h"
 #include "repaymentlist.h"
 #include "wrappinglabel.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 
 PlanInputs::PlanInputs(const QString& name, QObject* parent) : QObject(parent), name_(QStringLiteral("プラン") + name)
 {
     fields_ = new FieldSet(InfosOf(PlanFields()), name_ + u' ', this);
-    connect(fields_, &FieldSet::choiceChanged, this, &PlanInputs::ShowRows);
+    connect(fields_, &FieldSet::choiceChanged, this, &PlanInputs::ChoiceChanged);
     connect(fields_, &FieldSet::changed, this, &PlanInputs::Changed);
     repayments_ = new RepaymentList(name_);
     repayments_->setObjectName(QStringLiteral("repayments"));
@@ -106,9 +108,25 @@ void PlanInputs::SetTexts(const PlanTexts& texts)
 {
     const QSignalBlocker blocker(this);
     fields_->SetFrom(PlanFields(), texts);
+    underWay_ = ChoicesOf(texts).underWay;
     repayments_->SetTexts(texts.repayments);
     ShowRows();
     ShowWhatEmptyMeans(texts);
+}
+
+// A plan turned into a loan under way pays next from today on, not on the
+// first payment a new loan was typed with.
+void PlanInputs::ChoiceChanged()
+{
+    const bool underWay = ChoicesOf(Texts()).underWay;
+    if (underWay && !underWay_)
+        if (auto* next = qobject_cast<QLineEdit*>(fields_->Field(PlanField::NextPayment))) {
+            const QString moved = NextPaymentOnOrAfter(next->text(), QDate::currentDate());
+            if (moved != next->text())
+                next->setText(moved);
+        }
+    underWay_ = underWay;
+    ShowRows();
 }
 
 void PlanInputs::Changed()

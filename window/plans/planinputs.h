@@ -73,6 +73,7 @@ private:
     QWidget* Line(const ColumnLine& line);
     void AlignCaptions(const ColumnRow& row);
     void ShowRows();
+    void ChoiceChanged();
     void Changed();
     // The laid-out row that holds a field; -1 for none.
     int RowOf(PlanField field) const;
@@ -80,6 +81,7 @@ private:
     QString name_;
     bool shown_ = true;
     bool refinancing_ = false;
+    bool underWay_ = false; // as the choices last said
     FieldSet* fields_;
     RepaymentList* repayments_;
     QHash<Beside, QLabel*> notes_;

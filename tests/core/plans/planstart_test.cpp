@@ -60,3 +60,17 @@ TEST(PlanStart, AFoundLoanTakesItsAmountsAndItsTermOrTheForms)
 }
 
 } // namespace
+
+// A loan typed as new and turned into a loan under way pays next on or
+// after today, on the day it was typed with, a shorter month's last.
+TEST(PlanStart, ALoanTurnedUnderWayPaysNextFromToday)
+{
+    const QDate today(2027, 1, 4);
+    const std::pair<QString, QString> cases[] = {
+        {u"2007/1/28"_s, u"2027/1/28"_s},  {u"2007/1/4"_s, u"2027/1/4"_s}, {u"2007/1/3"_s, u"2027/2/3"_s},
+        {u"2026/12/31"_s, u"2027/1/31"_s}, {u"2030/5/1"_s, u"2030/5/1"_s}, {u"いつか"_s, u"いつか"_s},
+    };
+    for (const auto& [typed, next] : cases)
+        EXPECT_EQ(NextPaymentOnOrAfter(typed, today), next) << typed.toStdString();
+    EXPECT_EQ(NextPaymentOnOrAfter(u"2007/1/31"_s, QDate(2027, 2, 10)), u"2027/2/28"_s);
+}

@@ -6,6 +6,7 @@
 #include "plancsv.h"
 #include "planschedule.h"
 #include "plansfixture.h"
+#include "planstart.h"
 #include "planwords.h"
 #include "readfile.h"
 #include "yen.h"
@@ -129,6 +130,20 @@ TEST_F(HolderRefinancing, APlanMadeByTheButtonFollowsAUntilItsLoanIsTypedAndTheD
     const QByteArray csv = ReadFile(answered);
     EXPECT_TRUE(csv.startsWith(*ToCp932(u"借り換え時の差額,200000,手元から払う\r\n"_s)));
     EXPECT_EQ(csv, *PlanCsvBytes(window.comparison().plans[1].plan.value(), b, true));
+}
+
+// A plan typed as new and turned into a loan under way pays next from
+// today on, not on the first payment of the form's loan.
+TEST_F(HolderRefinancing, ALoanTurnedUnderWayPaysNextFromToday)
+{
+    PlanWindow& window = Open();
+    window.StartFrom(Designed());
+    for (QComboBox* choice : window.findChildren<QComboBox*>(u"status"_s))
+        if (choice->accessibleName().startsWith(u"プランA"_s))
+            choice->setCurrentIndex(choice->findData(u"underway"_s));
+    const QString next = Field(0, "nextPayment")->text();
+    EXPECT_EQ(next, NextPaymentOnOrAfter(Designed().firstPayment, QDate::currentDate()));
+    EXPECT_GE(QDate::fromString(next, u"yyyy/M/d"_s), QDate::currentDate());
 }
 
 } // namespace
