@@ -55,11 +55,11 @@ void Text(QPainter& painter, int x, int y, const QString& text)
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);
 }
 
-// A sentence wrapped to the page's width; moves `y` past it.
-void Paragraph(QPainter& painter, const Pages& pages, const QString& text, int& y)
+// A sentence wrapped to the page's width, `indent` in; moves `y` past it.
+void Paragraph(QPainter& painter, const Pages& pages, const QString& text, int& y, int indent = 0)
 {
     const QRect page = pages.Page();
-    const QRect area(page.left(), y, page.width(), page.height());
+    const QRect area(page.left() + indent, y, page.width() - indent, page.height());
     const QRect used = painter.boundingRect(area, Qt::TextWordWrap, text);
     painter.drawText(area, Qt::TextWordWrap, text);
     y += used.height() + pages.Line() - painter.fontMetrics().height();
@@ -111,10 +111,8 @@ void TermsOf(QPainter& painter, const Pages& pages, const Comparison& comparison
         painter.setPen(Qt::black);
         y += line;
         const Plan* against = plan.column > 0 && a.HasFigures() ? &*a.plan : nullptr;
-        for (const QString& terms : TermsTexts(*plan.compared->plan, against)) {
-            Text(painter, page.left() + line, y, terms);
-            y += line;
-        }
+        for (const QString& terms : TermsTexts(*plan.compared->plan, against))
+            Paragraph(painter, pages, terms, y, line);
         y += line / 2;
     }
 }

@@ -125,6 +125,10 @@ TEST_F(HolderRefinancing, APlanMadeByTheButtonFollowsAUntilItsLoanIsTypedAndTheD
         page1 += line.join(QString());
     for (const QString& sentence : QStringList{window.comparison().headline} + reasons)
         EXPECT_TRUE(page1.contains(QString(sentence).remove(u' '))) << sentence.toStdString();
+    // A's paper as the screen checks it, beside its terms.
+    const QString paper = window.comparison().plans[0].paperMonthly;
+    ASSERT_FALSE(paper.isEmpty());
+    EXPECT_TRUE(page1.contains(u"毎月の返済額："_s + paper)) << paper.toStdString();
     answered = folder.filePath(u"b.csv"_s);
     window.SaveCsv(1);
     const QByteArray csv = ReadFile(answered);
