@@ -354,6 +354,10 @@ TEST(Comparison, TheVerdictSaysWhatItRestsOn)
               CappedSentence(u"プランA"_s)
                   + (LumpStandsOut(held) ? LumpSentence(u"プランA"_s, held.finalLump) : QString()));
     EXPECT_TRUE(capped.reasons[1].startsWith(u"プランBでは、"_s)) << "two refinancings name theirs";
+    const Comparison withC = Compare({paper, std::nullopt, b});
+    ASSERT_EQ(withC.reasons.size(), 2) << "C alone refinances A";
+    EXPECT_TRUE(withC.reasons[1].startsWith(u"次回の毎月返済額は"_s));
+    EXPECT_TRUE(withC.reasons[1].contains(u"Cの金利が"_s));
     EXPECT_TRUE(capped.reasons[2].startsWith(u"プランCでは、"_s));
 
     // Rates that rise to a cap below where they start stay where they start.
