@@ -291,6 +291,10 @@ TEST(LoanUnderWay, ACorrectPaperIsNeverCalledWrong)
         for (const bool bonus : {false, true}) {
             Plan under = *found;
             const std::optional<PaperCheck> check = CheckPaperInstalment(under, bonus);
+            // Every part with a payment left is checked, its last one too,
+            // unless the cap holds it.
+            const bool capped = bonus ? under.underWay->bonusCapped : under.underWay->monthlyCapped;
+            EXPECT_EQ(check.has_value(), !capped && (!bonus || under.bonusPart > 0)) << trial;
             if (!check)
                 continue;
             EXPECT_NE(check->verdict, PaperVerdict::FarOff)
