@@ -170,6 +170,12 @@ TEST(Refinancing, SaysWhenTheCostsComeBackOrThatTheyNeverDo)
     const Plan a = FixedUnderWay(20'000'000, 20, QDate(2027, 1, 27), 2000, 101'177);
     ASSERT_TRUE(PlanErrors(a).isEmpty()) << PlanErrors(a).join(u' ').toStdString();
 
+    // The same loan again at no cost: no more than A from the first month.
+    const Plan exact = FixedUnderWay(20'000'000, 20, QDate(2027, 1, 27), 2000, 101'176);
+    auto [ran0, same] = RunBoth(exact, Refinancing(exact, 2000, 0, 0));
+    ASSERT_EQ(same.rows.front().payment, ran0.rows.front().payment);
+    EXPECT_EQ(CostsPaidBack(same, ran0), (PaidBack{QDate(2027, 1, 27), 1}));
+
     // Dearer: never.
     auto [ran, dearer] = RunBoth(a, Refinancing(a, 2100, 500'000, 0));
     EXPECT_EQ(CostsPaidBack(dearer, ran), std::nullopt);
@@ -233,10 +239,12 @@ TEST(Refinancing, TheBreakEvenRateIsTheHighestAtWhichTheRefinancingIsNoDearer)
             plain = rate;
         }
         EXPECT_EQ(BreakEvenRate(b, a, aAll), plain) << trial;
-        // From the rates tried against an A that cost a little more.
-        PaidAtRates tried;
-        BreakEvenRate(b, a, aAll + Pick(random, 1, 50'000), tried);
-        EXPECT_EQ(BreakEvenRate(b, a, aAll, tried), plain) << trial;
+        // From the rates tried against an A that cost a little more, or less.
+        for (const qint64 nearby : {aAll + Pick(random, 1, 50'000), aAll - Pick(random, 1, 50'000)}) {
+            PaidAtRates tried;
+            BreakEvenRate(b, a, nearby, tried);
+            EXPECT_EQ(BreakEvenRate(b, a, aAll, tried), plain) << trial;
+        }
         found += plain.has_value();
         never += !plain;
     }
