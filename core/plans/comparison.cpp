@@ -162,10 +162,7 @@ std::optional<int> Comparer::BreakEven(Ran& ran, const ComparedPlan& column, con
 {
     if (!column.refinancesA)
         return std::nullopt;
-    if (ran.evenFor != column.plan)
-        ran.paidAt.clear();
-    if (ran.evenFor != column.plan || ran.evenAgainst != a.plan) {
-        ran.evenFor = column.plan;
+    if (ran.evenAgainst != a.plan) {
         ran.evenAgainst = a.plan;
         ran.breakEven = BreakEvenRate(*column.plan, *a.plan, a.outcome->allPaid, ran.paidAt);
     }
@@ -205,9 +202,8 @@ Comparison Comparer::Compare(const PlanSet& plans)
         Ran& ran = ran_[column];
         const bool refinancing = column > 0 && comparison.aTypedUnderWay;
         if (ran.texts != plans[column] || ran.refinancing != refinancing) {
-            ran.texts = plans[column];
-            ran.refinancing = refinancing;
-            ran.column = Run(plans[column], refinancing);
+            // Run again, its break-even rate is sought afresh.
+            ran = Ran{plans[column], refinancing, Run(plans[column], refinancing)};
         }
         comparison.plans[column] = ran.column;
     }

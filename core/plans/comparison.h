@@ -85,10 +85,9 @@ private:
         std::optional<PlanTexts> texts;
         bool refinancing = false;
         ComparedPlan column;
-        std::optional<Plan> evenFor;
-        std::optional<Plan> evenAgainst;
-        std::optional<int> breakEven;
-        PaidAtRates paidAt; // for evenFor
+        std::optional<Plan> evenAgainst{};
+        std::optional<int> breakEven{};
+        PaidAtRates paidAt{}; // for the plan as it last ran
     };
     std::optional<int> BreakEven(Ran& ran, const ComparedPlan& column, const ComparedPlan& a);
     std::array<Ran, 3> ran_;

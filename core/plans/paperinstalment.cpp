@@ -18,13 +18,6 @@ int PaymentsLeft(const Plan& plan, bool bonus)
     return plan.BonusPaymentsThrough(now.bonusLast > 0 ? now.bonusLast : plan.Payments());
 }
 
-} // namespace
-
-namespace {
-
-// A loan's payments: 50 years of them.
-constexpr int kMostPayments = 600;
-
 qint64 Instalment(const Plan& plan, bool bonus, qint64 balance, int payments)
 {
     if (plan.method == RepaymentMethod::EqualPrincipal)
@@ -85,7 +78,7 @@ std::optional<PaperCheck> CheckPaperInstalment(const Plan& plan, bool bonus)
     const int left = PaymentsLeft(plan, bonus);
     const qint64 rest = Balance(plan, bonus) - typed * left;
     if (std::llabs(typed - *worked) <= std::max<qint64>(10, *worked / 1000)
-        || (plan.method == RepaymentMethod::EqualPrincipal && rest >= 0 && rest < kMostPayments))
+        || (plan.method == RepaymentMethod::EqualPrincipal && rest >= 0 && rest < kLargestPlanPayments))
         return verdict(PaperVerdict::Rounding);
     if (FollowsFiveYearRule(plan) || now->monthlyUnpaid + now->bonusUnpaid > 0)
         return verdict(PaperVerdict::FiveYearRule);
