@@ -37,6 +37,8 @@ QStringList ResultLabels(bool underWay = false);
 QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool refinancing,
                         const std::optional<PaidBack>& paidBack);
 
+// The row of 総返済額.
+constexpr int kTotalRow = 4;
 // The row of 借り換え時の差額, shown where a plan refinances A.
 constexpr int kSwitchRow = 7;
 // The row of 最終回の一括返済, which stands out where there is one: a last

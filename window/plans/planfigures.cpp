@@ -24,7 +24,7 @@ PlanFigures::PlanFigures(QWidget* parent) : QWidget(parent)
         grid->addWidget(labels_.back(), row + 1, 0);
     }
     // Which total this is, against the form's.
-    labels_[4]->setToolTip(
+    labels_[kTotalRow]->setToolTip(
         QStringLiteral("銀行と同じ計算（毎月返済分とボーナス返済分に分け、第N回で終わる）の合計で、"
                        "メインウィンドウの累積返済額とは少し違います（使い方「総返済額の違い」）。"));
     for (int plan = 0; plan < 3; ++plan)
