@@ -57,6 +57,8 @@ struct PlacedWord {
     double left;
     double right;
     double top;
+    double bottom;
+    double Height() const { return bottom - top; }
 };
 
 // The words of one page, from pdftotext -bbox.
@@ -66,13 +68,13 @@ inline QList<PlacedWord> PlacedWords(const QString& pdf, int page)
                                     QStringLiteral("-l"), QString::number(page)},
                                    pdf);
     static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     QList<PlacedWord> words;
     auto matches = word.globalMatch(bbox);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        words.append({match.captured(4), match.captured(1).toDouble(), match.captured(3).toDouble(),
-                      match.captured(2).toDouble()});
+        words.append({match.captured(5), match.captured(1).toDouble(), match.captured(3).toDouble(),
+                      match.captured(2).toDouble(), match.captured(4).toDouble()});
     }
     return words;
 }

@@ -90,8 +90,18 @@ TEST(PlanErrors, EachWrongFieldGetsASentenceNamingIt)
         ASSERT_EQ(errors.size(), 1) << wrong.names.toStdString() << ": " << errors.join(u' ').toStdString();
         EXPECT_TRUE(errors[0].startsWith(wrong.names) || errors[0].contains(wrong.names)) << errors[0].toStdString();
         EXPECT_TRUE(errors[0].endsWith(u'。')) << errors[0].toStdString();
-        // And the field it is about, for the window to mark.
-        EXPECT_EQ(PlanFieldErrors(plan)[0].field, wrong.field) << errors[0].toStdString();
+        // And the field it is about, for the window to mark, and the
+        // 繰上返済 line it stands under: none for the plan's own fields, even
+        // where the plan has a line.
+        const FieldMessage message = PlanFieldErrors(plan)[0];
+        EXPECT_EQ(message.field, wrong.field) << errors[0].toStdString();
+        const bool ofALine = message.field >= PlanField::Timing && message.field <= PlanField::Effect;
+        EXPECT_EQ(message.repayment, ofALine ? 0 : -1) << errors[0].toStdString();
+        if (plan.repayments.isEmpty()) {
+            Plan lined = plan;
+            lined.repayments = {After(1, 1, RepaymentKind::ShortenTerm)};
+            EXPECT_EQ(PlanFieldErrors(lined), PlanFieldErrors(plan)) << errors[0].toStdString();
+        }
     }
 }
 

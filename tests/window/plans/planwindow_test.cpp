@@ -1238,3 +1238,127 @@ TEST_F(Plans, AFailedSaveIsSaidInADialogAndLeavesNothingBehind)
 }
 
 } // namespace
+
+namespace {
+
+// The words on a field's line next to it, before it and after it, as its
+// line lays them out.
+std::pair<QString, QString> WordsBeside(const QWidget& window, const QLineEdit& field)
+{
+    const QLayout* line = field.parentWidget()->layout();
+    const int at = line ? line->indexOf(&field) : -1;
+    // The next widget shown that way, past the gaps between them.
+    const auto words = [&](int index, int step) {
+        while (index >= 0 && index < line->count()
+               && !(line->itemAt(index)->widget() && line->itemAt(index)->widget()->isVisibleTo(&window)))
+            index += step;
+        const QLayoutItem* item = index >= 0 ? line->itemAt(index) : nullptr;
+        const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    EXPECT_GE(at, 0) << field.objectName().toStdString();
+    return at < 0 ? std::pair<QString, QString>{} : std::pair{words(at - 1, -1), words(at + 1, 1)};
+}
+
+// What stands in and beside each field as a user reads it: the example in
+// it while it is empty, the words before it and its unit after it; the
+// words follow the choices, 元金均等 asking for the principal and 元利均等
+// for the instalment again.
+TEST_F(Plans, EachFieldShowsItsExampleAndItsWords)
+{
+    struct Seen {
+        const char* key;
+        QString example;
+        QString before;
+        QString after;
+    };
+    struct State {
+        const char* name;
+        std::function<void(PlanTexts&)> make;
+        QList<Seen> fields;
+    };
+    const auto underWay = [](PlanTexts& t, const QString& method, const QString& rateType) {
+        t.status = u"underway"_s;
+        t.method = method;
+        t.rateType = rateType;
+    };
+    const State states[] = {
+        {"新規・元利均等・固定期間選択",
+         [](PlanTexts& t) { t.rateType = u"period"_s; },
+         {{"loan", {}, {}, u"円"_s},
+          {"bonusPart", {}, {}, u"円"_s},
+          {"years", {}, {}, u"年"_s},
+          {"months", {}, u"年"_s, u"ヶ月"_s},
+          {"rate", {}, {}, u"％"_s},
+          {"fixedYears", {}, {}, u"年、その後"_s},
+          {"afterRate", {}, u"年、その後"_s, u"％"_s},
+          {"fee", {}, {}, u"％"_s},
+          {"guarantee", {}, {}, u"円"_s},
+          {"other", {}, {}, u"円"_s},
+          {"registration", {}, {}, u"円"_s},
+          {"stamp", {}, {}, u"円"_s}}},
+        {"新規・初回返済日なし",
+         [](PlanTexts& t) { t.firstPayment.clear(); },
+         {{"firstPayment", u"2025/1/27"_s, {}, {}}}},
+        {"返済中・元金均等",
+         [&](PlanTexts& t) { underWay(t, u"principal"_s, u"fixed"_s); },
+         {{"monthlyBalance", {}, u"毎月返済分"_s, u"円"_s},
+          {"bonusBalance", {}, u"ボーナス返済分"_s, u"円"_s},
+          {"paymentDay", u"27"_s, u"毎月"_s, u"日"_s},
+          {"paymentsLeft", {}, {}, u"回、または最終"_s},
+          {"lastMonth", u"2059/12"_s, u"回、または最終"_s, {}},
+          {"monthlyInstalment", {}, u"毎月の元金"_s, u"円"_s},
+          {"bonusInstalment", {}, u"ボーナス時の元金"_s, u"円"_s}}},
+        {"返済中・元利均等・変動・5年ルール",
+         [&](PlanTexts& t) {
+             underWay(t, u"instalments"_s, u"variable"_s);
+             t.scenario = u"table"_s;
+         },
+         {{"monthlyInstalment", {}, u"毎月"_s, u"円"_s},
+          {"bonusInstalment", {}, u"ボーナス時"_s, u"円"_s},
+          {"table", u"6年目 1.5、11年目 2"_s, {}, {}},
+          {"nextReview", u"2025/1"_s, {}, {}}}},
+        {"返済中・次回返済日なし・固定期間選択",
+         [&](PlanTexts& t) {
+             underWay(t, u"instalments"_s, u"period"_s);
+             t.firstPayment.clear();
+         },
+         {{"nextPayment", u"2035/1/27"_s, {}, u"毎月"_s},
+          {"fixedEnd", u"2030/3"_s, {}, u"まで、その後"_s},
+          {"afterRate", {}, u"まで、その後"_s, u"％"_s},
+          {"workedRate", u"1.75"_s, {}, u"％"_s}}},
+    };
+    PlanWindow& window = Open();
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        PlanTexts texts = Designed();
+        state.make(texts);
+        window.SetPlanA(texts);
+        for (const Seen& seen : state.fields) {
+            QLineEdit* field = Field(0, seen.key);
+            ASSERT_TRUE(field);
+            ASSERT_TRUE(field->isVisibleTo(&window)) << seen.key;
+            EXPECT_EQ(field->placeholderText(), seen.example) << seen.key;
+            const auto [before, after] = WordsBeside(window, *field);
+            EXPECT_EQ(before, seen.before) << seen.key;
+            EXPECT_EQ(after, seen.after) << seen.key;
+        }
+    }
+    // A 繰上返済 line in a month: its month and its amount by example.
+    window.SetPlanA(Designed());
+    for (QPushButton* add : window.findChildren<QPushButton*>(u"addRepayment"_s))
+        if (add->isVisibleTo(&window))
+            QTest::mouseClick(add, Qt::LeftButton);
+    QCoreApplication::processEvents(); // a layout shows what it was given on the next turn
+    QComboBox* timing = nullptr;
+    for (QComboBox* choice : window.findChildren<QComboBox*>(u"timing"_s))
+        if (choice->accessibleName().startsWith(u"プランA "_s))
+            timing = choice;
+    ASSERT_TRUE(timing);
+    timing->setCurrentIndex(timing->findData(u"month"_s));
+    EXPECT_EQ(Field(0, "month")->placeholderText(), u"2030/6"_s);
+    EXPECT_EQ(Field(0, "amount")->placeholderText(), u"100万"_s);
+    EXPECT_EQ(WordsBeside(window, *Field(0, "amount")).second, u"円"_s);
+}
+
+} // namespace

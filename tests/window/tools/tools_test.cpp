@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +44,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyle>
@@ -244,6 +246,35 @@ TEST_F(Tools, PrepaymentShowsTheRevisedScheduleAndWhatItSaves)
         EXPECT_TRUE(In<QLabel>(prepayment, "message")->text().startsWith(u"繰上返済：第60回"_s));
     }
     EXPECT_EQ(In<QLabel>(prepayment, "afterRowDate")->text(), u"（%1）"_s.arg(DateText(original.rows[59].date)));
+}
+
+// As it opens: every column of the revised schedule within the view, no
+// scrolling sideways; its buttons at the row's right end, each as wide as
+// its label needs, none spread over the row.
+TEST_F(Tools, PrepaymentOpensWithEveryColumnShownAndItsButtonsAtTheirWidths)
+{
+    PrepaymentWindow* prepayment = OpenPrepayment();
+    ASSERT_TRUE(prepayment);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(prepayment));
+    Type(In<QLineEdit>(prepayment, "afterRow"), u"60"_s);
+    ScheduleView& view = prepayment->revisedView();
+    ASSERT_FALSE(view.text().isEmpty());
+    prepayment->layout()->activate();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0)
+        << "the view " << view.viewport()->width() << " wide in a window " << prepayment->width() << " wide";
+    QList<QPushButton*> buttons;
+    for (const char* name : {"saveCsv", "printRevised", "savePdfRevised"})
+        buttons << In<QPushButton>(prepayment, name);
+    for (QPushButton* button : prepayment->findChildren<QPushButton*>())
+        if (button->parentWidget() == buttons[0]->parentWidget() && !buttons.contains(button))
+            buttons << button; // 閉じる
+    ASSERT_EQ(buttons.size(), 4);
+    for (QPushButton* button : buttons)
+        EXPECT_LE(button->width(), std::max(button->sizeHint().width(), button->minimumWidth()))
+            << button->text().toStdString();
+    const QWidget* row = buttons[0]->parentWidget();
+    EXPECT_GT(buttons[0]->x(), row->width() / 4) << "the buttons at the row's right end";
+    EXPECT_GE(buttons.back()->geometry().right(), row->width() - 12);
 }
 
 // The amount as every tool window takes it: 万, commas, full-width forms.
