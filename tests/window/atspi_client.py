@@ -11,8 +11,7 @@ import os
 import subprocess
 import sys
 import time
-
-import pyatspi
+import traceback
 
 failures = []
 
@@ -74,6 +73,26 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def accessibility_bus_address():
+    """The address the session bus gives for the accessibility bus, or why none."""
+    try:
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                "org.a11y.Bus.GetAddress"], capture_output=True, text=True, timeout=20)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        return f"not asked: {error}"
+    return (reply.stdout or reply.stderr).strip().replace("\n", " ")
+
+
+def say_where(process):
+    """What a failure needs to be understood: the buses and displays used."""
+    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+        print(f"  {name}={os.environ.get(name, '(unset)')}", file=sys.stderr)
+    print(f"  accessibility bus: {accessibility_bus_address()}", file=sys.stderr)
+    if process is not None:
+        print(f"  numorika: {'running' if process.poll() is None else f'exit status {process.returncode}'}",
+              file=sys.stderr)
+
+
 def bus_is_up():
     try:
         pyatspi.Registry.getDesktop(0).childCount
@@ -83,10 +102,12 @@ def bus_is_up():
         return None
 
 
+# Waits long enough for a machine busy with other tests on two cores: the
+# bus launcher, the program and its registration each start in seconds alone.
 def find_window(process):
     """The program's frame on the bus, or None after saying which stage did
     not happen: the bus up, the program running, registered, its window."""
-    if not wait_for(bus_is_up, 10):
+    if not wait_for(bus_is_up, 40):
         print("FAILED: the accessibility bus is not up", file=sys.stderr)
         return None
     def registered():
@@ -94,22 +115,23 @@ def find_window(process):
         if app is None and process.poll() is not None:
             return False
         return app
-    app = wait_for(registered)
+    app = wait_for(registered, 60)
     if app is False:
         print(f"FAILED: numorika ended before it registered (exit status {process.returncode})", file=sys.stderr)
         return None
     if app is None:
         print("FAILED: numorika is running but did not register on the accessibility bus", file=sys.stderr)
         return None
-    window = wait_for(lambda: frame_of(app), 10)
+    window = wait_for(lambda: frame_of(app), 30)
     if window is None:
         print("FAILED: numorika registered, but its window is not on the accessibility bus", file=sys.stderr)
     return window
 
 
-def main(program):
+def run(program, started):
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=environment, cwd=os.path.dirname(program))
+    started.append(process)
     try:
         window = find_window(process)
         if not window:
@@ -119,22 +141,27 @@ def main(program):
 
         loan = field(window, "借入金")
         check(loan is not None, "a text field named 借入金")
+        if loan is None:
+            return 1
         labels = [target for relation in loan.getRelationSet()
                   if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
                   for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
         check([label.name for label in labels] == ["借入金"], "the loan field is labelled by its caption")
         monthly = field(window, "返済額（月）")
         check(monthly is not None and monthly.getState().contains(pyatspi.STATE_READ_ONLY),
-              f"the monthly instalment is read-only: {monthly.getState().getStates()}")
+              f"the monthly instalment is read-only: {monthly and monthly.getState().getStates()}")
+        calculate = button(window, "計算")
+        check(calculate is not None, "a button named 計算")
+        if monthly is None or calculate is None:
+            return 1
 
         loan.queryEditableText().setTextContents("20000000")
-        calculate = button(window, "計算")
         action = calculate.queryAction()
         press = [i for i in range(action.nActions) if action.getName(i) in ("Press", "press", "click")]
         check(press, "計算 has a press action")
         action.doAction(press[0])
         # 1.75 % a year over 35 years on 20,000,000 less the bonus part of 200,000.
-        heard = wait_for(lambda: text_of(monthly) if text_of(monthly) == "63078" else None, 10)
+        heard = wait_for(lambda: text_of(monthly) if text_of(monthly) == "63078" else None, 30)
         check(heard == "63078", f"the monthly instalment heard is {text_of(monthly)!r}")
     finally:
         process.terminate()
@@ -142,5 +169,27 @@ def main(program):
     return 1 if failures else 0
 
 
+def main(program):
+    """Runs the check; on any failure, an error of the client's own
+    included, says what it saw and where."""
+    started = []
+    try:
+        status = run(program, started)
+    except Exception:  # pyatspi raises GLib's and D-Bus's errors alike
+        print("FAILED: the client stopped on an error:", file=sys.stderr)
+        traceback.print_exc()
+        status = 1
+    if status:
+        say_where(started[0] if started else None)
+    return status
+
+
 if __name__ == "__main__":
+    try:
+        import pyatspi
+    except Exception:
+        print("FAILED: pyatspi does not load:", file=sys.stderr)
+        traceback.print_exc()
+        say_where(None)
+        sys.exit(1)
     sys.exit(main(sys.argv[1]))

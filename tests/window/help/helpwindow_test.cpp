@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,6 +187,23 @@ TEST_F(Help, ContentsAndLinksJumpToTheirHeading)
     EXPECT_TRUE(IsShown(*guide, u"メッセージと、そのときにすること"_s));
     emit guide->anchorClicked(QUrl(u"plan-method.md"_s));
     EXPECT_TRUE(IsShown(*guide, u"返済プラン比較の計算方法"_s));
+}
+
+// Made wider, the window gives the room to the text, where the lines are
+// long; the list of contents keeps its width.
+TEST_F(Help, WideningGivesTheRoomToTheText)
+{
+    Action("guide")->trigger();
+    HelpWindow* help = window.helpWindow();
+    auto* guide = help->findChild<QTextBrowser*>(u"guide"_s);
+    auto* contents = help->findChild<QTreeWidget*>(u"contents"_s);
+    auto* panes = help->findChild<QSplitter*>();
+    ASSERT_TRUE(guide && contents && panes);
+    const int listWidth = contents->width();
+    const int textWidth = guide->width();
+    panes->resize(panes->width() + 300, panes->height());
+    EXPECT_EQ(contents->width(), listWidth);
+    EXPECT_EQ(guide->width(), textWidth + 300);
 }
 
 // Every link of the guide leads to one of its headings, each heading's

@@ -212,9 +212,9 @@ TEST(PlanChart, DrawnEachPartInItsPlace)
                           legend.front().first - plot.bottom() - 2);
         const QList<drawing::Run> yearLine = drawing::Rows(image, under, drawing::Ink);
         ASSERT_EQ(yearLine.size(), 1) << "the years on one line between the plot and the legend";
-        const QList<drawing::Run> years =
-            drawing::Columns(image, QRect(under.left(), yearLine[0].first, under.width(), yearLine[0].last + 1 - yearLine[0].first),
-                             drawing::Ink, 1, line / 2);
+        const QList<drawing::Run> years = drawing::Columns(
+            image, QRect(under.left(), yearLine[0].first, under.width(), yearLine[0].last + 1 - yearLine[0].first),
+            drawing::Ink, 1, line / 2);
         ASSERT_EQ(years.size(), 3);
         for (int y = 0; y < 3; ++y)
             EXPECT_NEAR(years[y].Middle(), plot.left() + plot.width() * 120.0 * (y + 1) / 420, line / 3.0) << y;
@@ -237,8 +237,10 @@ TEST(PlanChart, DrawnEachPartInItsPlace)
         }
         // A's 3,000万円 is the balance axis's top.
         if (left) {
-            EXPECT_NEAR(drawing::Bounds(image, plot.adjusted(-slack, -slack, slack, slack), drawing::Exactly(plans[0].colour)).top(),
-                        plot.top(), slack);
+            EXPECT_NEAR(
+                drawing::Bounds(image, plot.adjusted(-slack, -slack, slack, slack), drawing::Exactly(plans[0].colour))
+                    .top(),
+                plot.top(), slack);
         }
     }
 }
@@ -292,7 +294,8 @@ TEST(PlanChart, DrawnPaybackMarkOnlyWhereCostsComeBack)
         }
         ASSERT_EQ(marks.size(), 1);
         const int payments = comparison->plans[0].outcome->rows.back().number;
-        EXPECT_NEAR(marks[0].Middle(), inside.left() + inside.width() * double(both.plans[1].paidBack->months) / payments,
+        EXPECT_NEAR(marks[0].Middle(),
+                    inside.left() + inside.width() * double(both.plans[1].paidBack->months) / payments,
                     2 * image.devicePixelRatio());
         // Its words at the plot's top, beside it.
         const QRect words = drawing::Bounds(image, inside.adjusted(0, 0, 0, -inside.height() / 2), drawing::Ink);

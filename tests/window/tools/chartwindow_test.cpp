@@ -91,8 +91,8 @@ TEST(ChartWindow, DrawsANegativePrincipalBelowTheAxis)
 
 // Colours a pixel tells apart however smoothing blends them with white:
 // each of the chart's parts in a primary or secondary colour.
-const ChartColors Primaries{Qt::white,        QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
-                            QColor(255, 255, 0), QColor(255, 0, 255)};
+const ChartColors Primaries{Qt::white,         QColor(255, 0, 0),   QColor(0, 255, 0),
+                            QColor(0, 0, 255), QColor(255, 255, 0), QColor(255, 0, 255)};
 
 // Over white or over the balance's filled area.
 bool Words(QRgb p)
@@ -125,8 +125,7 @@ QImage Drawn(const ChartData& data, QSize size = {760, 300})
     QImage image(size * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    PaintScheduleChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), data, Primaries, QFont(ScheduleFont(), &image),
-                       1);
+    PaintScheduleChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), data, Primaries, QFont(ScheduleFont(), &image), 1);
     return image;
 }
 
@@ -156,8 +155,8 @@ SeenPlot See(const QImage& image, const QRect& half, int line)
     seen.frame = QRect(QPoint(x, axisExtent.top()), QPoint(right, axisExtent.bottom()));
     const QList<drawing::Run> bottom{{seen.frame.bottom() - 1, seen.frame.bottom() + 1}};
     const QList<drawing::Run> left{axis};
-    seen.values = drawing::Rows(image, QRect(half.left(), 0, left.front().first - half.left() - 1, image.height()),
-                                Words);
+    seen.values =
+        drawing::Rows(image, QRect(half.left(), 0, left.front().first - half.left() - 1, image.height()), Words);
     const QRect under(seen.frame.left() + 2, bottom.back().last + 2, half.right() - seen.frame.left() - 2,
                       image.height() - bottom.back().last - 2);
     const QList<drawing::Run> yearLine = drawing::Rows(image, under, Words);
@@ -165,8 +164,8 @@ SeenPlot See(const QImage& image, const QRect& half, int line)
         seen.yearColumns = drawing::Columns(
             image, QRect(under.left(), yearLine[0].first, under.width(), yearLine[0].last + 1 - yearLine[0].first),
             Words, 1, line / 2);
-    seen.titleRows = drawing::Rows(
-        image, QRect(seen.frame.left() + 2, 0, seen.frame.width() / 3, seen.frame.top() - 1), Words);
+    seen.titleRows =
+        drawing::Rows(image, QRect(seen.frame.left() + 2, 0, seen.frame.width() / 3, seen.frame.top() - 1), Words);
     return seen;
 }
 
