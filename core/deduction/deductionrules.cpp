@@ -44,7 +44,7 @@ struct Period {
     std::array<Limit, 4> existing;
     // A kind of 新築 that the row leaves out, given its limit where its
     // 建築確認 came early enough.
-    std::optional<HomeKind> earlyPermitKind;
+    std::optional<HomeGrade> earlyPermitKind;
     Limit earlyPermit;
     // An existing home bought from a person, without 消費税.
     Limit withoutTax;
@@ -67,41 +67,113 @@ struct Period {
 const std::array<Period, 6>& Table()
 {
     static const std::array<Period, 6> table{{
-        {2014, 4, 2019, 9, 1000, 7, 136'500,
+        {2014,
+         4,
+         2019,
+         9,
+         1000,
+         7,
+         136'500,
          {Both(5000, 10), Both(4000, 10), Both(4000, 10), Both(4000, 10)},
          {Both(5000, 10), Both(4000, 10), Both(4000, 10), Both(4000, 10)},
          {Both(4000, 10), Both(4000, 10), Both(4000, 10), Both(4000, 10)},
-         std::nullopt, {}, Both(2000, 10), 5, 97'500, false, false,
+         std::nullopt,
+         {},
+         Both(2000, 10),
+         5,
+         97'500,
+         false,
+         false,
          "租税特別措置法第41条、平成26年度改正"},
-        {2019, 10, 2021, 12, 1000, 7, 136'500,
+        {2019,
+         10,
+         2021,
+         12,
+         1000,
+         7,
+         136'500,
          {Both(5000, 10), Both(4000, 10), Both(4000, 10), Both(4000, 10)},
          {Both(5000, 10), Both(4000, 10), Both(4000, 10), Both(4000, 10)},
          {Both(4000, 10), Both(4000, 10), Both(4000, 10), Both(4000, 10)},
-         std::nullopt, {}, Both(2000, 10), 5, 97'500, true, false,
+         std::nullopt,
+         {},
+         Both(2000, 10),
+         5,
+         97'500,
+         true,
+         false,
          "租税特別措置法第41条、令和元年度・令和3年度改正"},
-        {2022, 1, 2023, 12, 700, 5, 97'500,
+        {2022,
+         1,
+         2023,
+         12,
+         700,
+         5,
+         97'500,
          {Both(5000, 13), Both(4500, 13), Both(4000, 13), Both(3000, 13)},
          {Both(5000, 13), Both(4500, 13), Both(4000, 13), Both(3000, 13)},
          {Both(3000, 10), Both(3000, 10), Both(3000, 10), Both(2000, 10)},
-         std::nullopt, {}, {}, 0, 0, false, false,
+         std::nullopt,
+         {},
+         {},
+         0,
+         0,
+         false,
+         false,
          "令和4年度税制改正"},
-        {2024, 1, 2025, 12, 700, 5, 97'500,
+        {2024,
+         1,
+         2025,
+         12,
+         700,
+         5,
+         97'500,
          {Split(4500, 5000, 13), Split(3500, 4500, 13), Split(3000, 4000, 13), {}},
          {Split(4500, 5000, 13), Split(3500, 4500, 13), Split(3000, 4000, 13), {}},
          {Both(3000, 10), Both(3000, 10), Both(3000, 10), Both(2000, 10)},
-         HomeKind::Other, Both(2000, 10), {}, 0, 0, false, false,
+         HomeGrade::Other,
+         Both(2000, 10),
+         {},
+         0,
+         0,
+         false,
+         false,
          "令和4年度・令和6年度税制改正"},
-        {2026, 1, 2027, 12, 700, 5, 97'500,
+        {2026,
+         1,
+         2027,
+         12,
+         700,
+         5,
+         97'500,
          {Split(4500, 5000, 13), Split(3500, 4500, 13), Split(2000, 3000, 13), {}},
          {Split(4500, 5000, 13), Split(3500, 4500, 13), Split(2000, 3000, 13), {}},
          {Split(3500, 4500, 13), Split(3500, 4500, 13), Split(2000, 3000, 13), Both(2000, 10)},
-         std::nullopt, {}, {}, 0, 0, false, true,
+         std::nullopt,
+         {},
+         {},
+         0,
+         0,
+         false,
+         true,
          "令和8年度税制改正大綱、2025年12月"},
-        {2028, 1, 2030, 12, 700, 5, 97'500,
+        {2028,
+         1,
+         2030,
+         12,
+         700,
+         5,
+         97'500,
          {Split(4500, 5000, 13), Split(3500, 4500, 13), {}, {}},
          {Split(4500, 5000, 13), Split(3500, 4500, 13), Both(2000, 13), {}},
          {Split(3500, 4500, 13), Split(3500, 4500, 13), Split(2000, 3000, 13), Both(2000, 10)},
-         HomeKind::EnergySaving, Both(2000, 10), {}, 0, 0, false, true,
+         HomeGrade::EnergySaving,
+         Both(2000, 10),
+         {},
+         0,
+         0,
+         false,
+         true,
          "令和8年度税制改正大綱、2025年12月"},
     }};
     return table;
@@ -132,18 +204,18 @@ QString RateWords(int rate)
                             : QStringLiteral("%1％").arg(QString::number(rate / 1000.0, 'f', 1));
 }
 
-QString Said(const HomeCase& home, const DeductionRule& rule, const char* basis)
+} // namespace
+
+QString RuleSentence(const HomeCase& home, const DeductionRule& rule)
 {
     QStringList who{QStringLiteral("%1年入居").arg(home.movedInYear), AcquisitionWords(home.acquisition),
-                    KindWords(home.kind)};
+                    GradeWords(home.kind)};
     if (home.household)
         who << QStringLiteral("子育て世帯等");
     return QStringLiteral("%1：借入限度額%2、控除率%3、%4年（%5）")
         .arg(who.join(u'・'), ManYen(double(rule.limit)), RateWords(rule.rate), QString::number(rule.years),
-             QString::fromUtf8(basis));
+             QString::fromUtf8(rule.basis));
 }
-
-} // namespace
 
 std::optional<DeductionRule> RuleFor(const HomeCase& home)
 {
@@ -151,7 +223,7 @@ std::optional<DeductionRule> RuleFor(const HomeCase& home)
     if (!period)
         return std::nullopt;
     Limit limit = LimitsOf(*period, home.acquisition)[int(home.kind)];
-    DeductionRule rule{0, period->rate, 0, period->residentPercent, period->residentCap, false, {}};
+    DeductionRule rule{0, period->rate, 0, period->residentPercent, period->residentCap, false, period->basis};
     if (home.acquisition == Acquisition::New && period->earlyPermitKind == home.kind && home.earlyBuildingPermit)
         limit = period->earlyPermit;
     if (home.acquisition == Acquisition::Existing && home.withoutConsumptionTax && period->withoutTax.years > 0) {
@@ -166,11 +238,10 @@ std::optional<DeductionRule> RuleFor(const HomeCase& home)
         rule.buildingPriceYears = true;
     }
     if (period->existingEnergySavingChoice && home.acquisition == Acquisition::Existing
-        && home.kind == HomeKind::EnergySaving && !home.existingEnergySavingThirteen)
+        && home.kind == HomeGrade::EnergySaving && !home.existingEnergySavingThirteen)
         rule.years = 10;
     if (rule.limit <= 0 || rule.years <= 0)
         return std::nullopt;
-    rule.said = Said(home, rule, period->basis);
     return rule;
 }
 
@@ -184,13 +255,13 @@ int LastTableYear()
     return Table().back().toYear;
 }
 
-QString KindWords(HomeKind kind)
+QString GradeWords(HomeGrade kind)
 {
     switch (kind) {
-    case HomeKind::Certified: return QStringLiteral("認定住宅");
-    case HomeKind::Zeh: return QStringLiteral("ZEH水準省エネ住宅");
-    case HomeKind::EnergySaving: return QStringLiteral("省エネ基準適合住宅");
-    case HomeKind::Other: break;
+    case HomeGrade::Certified: return QStringLiteral("認定住宅");
+    case HomeGrade::Zeh: return QStringLiteral("ZEH水準省エネ住宅");
+    case HomeGrade::EnergySaving: return QStringLiteral("省エネ基準適合住宅");
+    case HomeGrade::Other: break;
     }
     return QStringLiteral("その他の住宅");
 }

@@ -9,7 +9,7 @@
 // dated rows, each with its basis (deductionrules.cpp), and the rule a home
 // takes from it.
 
-enum class HomeKind {
+enum class HomeGrade {
     Certified,    // 認定住宅 (長期優良住宅・低炭素住宅)
     Zeh,          // ZEH水準省エネ住宅
     EnergySaving, // 省エネ基準適合住宅
@@ -27,7 +27,7 @@ struct HomeCase {
     int movedInYear = 0; // 入居年月
     int movedInMonth = 1;
     Acquisition acquisition = Acquisition::New;
-    HomeKind kind = HomeKind::Other;
+    HomeGrade kind = HomeGrade::Other;
     bool household = false; // 子育て世帯・若者夫婦世帯
     // An existing home bought from a person, without 消費税 (up to 2021).
     bool withoutConsumptionTax = false;
@@ -47,16 +47,16 @@ struct HomeCase {
 // min(year-end balance, price, limit) × rate, cut to 100円, at most what
 // the taxes allow.
 struct DeductionRule {
-    qint64 limit = 0;         // 借入限度額
-    int rate = 0;             // 控除率, in thousandths of a percent (0.7 % = 700)
-    int years = 0;            // 控除期間
-    int residentPercent = 0;  // 住民税から: this part of the 課税所得 …
-    qint64 residentCap = 0;   // … at most this
+    qint64 limit = 0;        // 借入限度額
+    int rate = 0;            // 控除率, in thousandths of a percent (0.7 % = 700)
+    int years = 0;           // 控除期間
+    int residentPercent = 0; // 住民税から: this part of the 課税所得 …
+    qint64 residentCap = 0;  // … at most this
     // Years 11 to 13 take the smaller of that and 2 % of the building's
     // price (税抜, at most the limit) ÷ 3.
     bool buildingPriceYears = false;
-    // The row, in a user's words, with its basis.
-    QString said;
+    // The law or outline the row follows, and its date.
+    const char* basis = "";
     bool operator==(const DeductionRule&) const = default;
 };
 
@@ -66,10 +66,15 @@ struct DeductionRule {
 // early 建築確認).
 std::optional<DeductionRule> RuleFor(const HomeCase& home);
 
+// The row `home` takes, in a user's words with its basis:
+// 「2026年入居・新築・ZEH水準省エネ住宅・子育て世帯等：借入限度額4,500万円、
+// 控除率0.7％、13年（令和8年度税制改正大綱、2025年12月）」.
+QString RuleSentence(const HomeCase& home, const DeductionRule& rule);
+
 // The first and last move-in years the table covers.
 int FirstTableYear();
 int LastTableYear();
 
 // The words of the choices, as the rows say them.
-QString KindWords(HomeKind kind);
+QString GradeWords(HomeGrade kind);
 QString AcquisitionWords(Acquisition acquisition);

@@ -1,6 +1,7 @@
 #include "yearlydeduction.h"
 
 #include "incometax.h"
+#include "wideinteger.h"
 
 #include <algorithm>
 
@@ -51,7 +52,10 @@ std::optional<Deduction> DeductionOf(const DeductionTerms& terms, qint64 loan, c
         DeductionYear year;
         year.year = terms.home.movedInYear + index;
         year.yearEndBalance = YearEndBalance(year.year, loan, balances);
-        year.base = std::min(std::max<qint64>(year.yearEndBalance, 0), rule->limit);
+        qint64 counted = std::max<qint64>(year.yearEndBalance, 0);
+        if (terms.share && terms.share->second > 0)
+            counted = qint64(WideInteger(counted) * terms.share->first / terms.share->second);
+        year.base = std::min(counted, rule->limit);
         if (terms.price)
             year.base = std::min(year.base, std::max<qint64>(*terms.price, 0));
         const qint64 deducted = Deducted(terms, *rule, index, year.base);

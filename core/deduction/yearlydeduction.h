@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <optional>
+#include <utility>
 
 // 住宅ローン控除 year by year, from a loan's own year-end balances.
 
@@ -17,14 +18,18 @@ struct BalanceAfter {
 
 // What the buyer says besides the home's row.
 struct DeductionTerms {
-    HomeCase home;
+    HomeCase home{};
     // 取得対価, less 補助金; none: the balance alone.
-    std::optional<qint64> price;
+    std::optional<qint64> price{};
     // 建物の取得対価 (税抜), for the last three of 13 years under the
     // 消費税 10 % rule; none: the balance alone.
-    std::optional<qint64> buildingPrice;
+    std::optional<qint64> buildingPrice{};
     // 課税所得 (課税総所得金額等), the same each year; none: no cap by the taxes.
-    std::optional<qint64> taxableIncome;
+    std::optional<qint64> taxableIncome{};
+    // A loan that refinanced the deducted one and lent more: each balance
+    // counts at the old balance over the new loan (kept, lent).
+    std::optional<std::pair<qint64, qint64>> share{};
+    bool operator==(const DeductionTerms&) const = default;
 };
 
 struct DeductionYear {

@@ -141,17 +141,22 @@ QStringList Reasons(const Comparison& comparison)
 
 QString Headline(const Comparison& comparison)
 {
+    // Where a plan counts 住宅ローン控除, every plan is weighed after it.
+    const bool afterDeduction = comparison.ShowsRow(kDeductionRow);
+    const auto paid = [afterDeduction](const PlanOutcome& outcome) {
+        return afterDeduction ? outcome.allPaid - outcome.deducted : outcome.allPaid;
+    };
     QList<PlanTotal> totals;
     QList<PlanTotal> refinancings;
     for (int column = 0; column < 3; ++column)
         if (const ComparedPlan& plan = comparison.plans[column]; plan.HasFigures()) {
-            totals << PlanTotal{PlanName(column), plan.outcome->allPaid};
+            totals << PlanTotal{PlanName(column), paid(*plan.outcome)};
             if (plan.refinancesA)
                 refinancings << totals.back();
         }
     if (!refinancings.isEmpty())
-        return RefinancingSentence(comparison.plans[0].outcome->allPaid, refinancings);
-    return CheapestPlanSentence(totals);
+        return RefinancingSentence(paid(*comparison.plans[0].outcome), refinancings, afterDeduction);
+    return CheapestPlanSentence(totals, afterDeduction);
 }
 
 } // namespace
@@ -178,6 +183,8 @@ bool Comparison::ShowsRow(int row) const
     const bool refinancing = any([](const ComparedPlan& plan) { return plan.refinancesA; });
     if (row == kSwitchRow)
         return refinancing;
+    if (row == kDeductionRow || row == kAfterDeductionRow)
+        return any([](const ComparedPlan& plan) { return plan.plan->deduction.has_value(); });
     if (row == kPaidBackRow)
         return refinancing
             || (!againstLoanUnderWay && any([](const ComparedPlan& plan) { return plan.outcome->costs > 0; }));

@@ -65,6 +65,19 @@ enum class PlanField {
     WorkedRate,
     FixedEnd,
     NextReview,
+    // 住宅ローン控除.
+    Deduction,
+    MovedIn,
+    Acquisition,
+    HomeGrade,
+    Household,
+    HomePrice,
+    TaxableIncome,
+    EarlyPermit,
+    ExistingThirteen,
+    WithoutTax,
+    TenPercent,
+    BuildingPrice,
 };
 
 struct FieldMessage {

@@ -2,6 +2,7 @@
 
 #include "repaymentkind.h"
 #include "typedvalues.h"
+#include "yearlydeduction.h"
 
 #include <QDate>
 #include <QList>
@@ -133,6 +134,8 @@ struct Plan {
     QList<PlannedRepayment> repayments;
     PlanCosts costs;
     std::optional<LoanUnderWay> underWay; // none: a new loan
+    // 住宅ローン控除, where the plan counts it.
+    std::optional<DeductionTerms> deduction;
     bool operator==(const Plan&) const = default;
 
     int Payments() const { return 12 * years + months; }

@@ -89,3 +89,69 @@ const Options<bool>& CappedOptions()
                                           {true, QStringLiteral("yes"), QStringLiteral("125%の上限で抑えられている")}};
     return options;
 }
+
+const Options<bool>& DeductionUseOptions()
+{
+    static const Options<bool> options = {{false, QStringLiteral("off"), QStringLiteral("住宅ローン控除を使う")},
+                                          {true, QStringLiteral("on"), QStringLiteral("住宅ローン控除を使う")}};
+    return options;
+}
+
+const Options<Acquisition>& AcquisitionOptions()
+{
+    static const Options<Acquisition> options = {
+        {Acquisition::New, QStringLiteral("new"), QStringLiteral("新築")},
+        {Acquisition::Resale, QStringLiteral("resale"), QStringLiteral("買取再販")},
+        {Acquisition::Existing, QStringLiteral("existing"), QStringLiteral("既存（中古）")}};
+    return options;
+}
+
+const Options<HomeGrade>& HomeGradeOptions()
+{
+    static const Options<HomeGrade> options = {
+        {HomeGrade::Certified, QStringLiteral("certified"), GradeWords(HomeGrade::Certified)},
+        {HomeGrade::Zeh, QStringLiteral("zeh"), GradeWords(HomeGrade::Zeh)},
+        {HomeGrade::EnergySaving, QStringLiteral("energy"), GradeWords(HomeGrade::EnergySaving)},
+        {HomeGrade::Other, QStringLiteral("other"), GradeWords(HomeGrade::Other)}};
+    return options;
+}
+
+namespace {
+
+Options<bool> Box(const QString& words)
+{
+    return {{false, QStringLiteral("no"), words}, {true, QStringLiteral("yes"), words}};
+}
+
+} // namespace
+
+const Options<bool>& HouseholdOptions()
+{
+    static const Options<bool> options = Box(QStringLiteral("子育て世帯・若者夫婦世帯"));
+    return options;
+}
+
+const Options<bool>& EarlyPermitOptions()
+{
+    static const Options<bool> options = Box(QStringLiteral("建築確認を期限までに受けた"));
+    return options;
+}
+
+const Options<bool>& ExistingThirteenOptions()
+{
+    static const Options<bool> options = {{true, QStringLiteral("yes"), QStringLiteral("13年とする（大綱のとおり）")},
+                                          {false, QStringLiteral("no"), QStringLiteral("13年とする（大綱のとおり）")}};
+    return options;
+}
+
+const Options<bool>& WithoutTaxOptions()
+{
+    static const Options<bool> options = Box(QStringLiteral("個人から買った（消費税なし）"));
+    return options;
+}
+
+const Options<bool>& TenPercentOptions()
+{
+    static const Options<bool> options = Box(QStringLiteral("消費税10％で取得した（13年の特例）"));
+    return options;
+}

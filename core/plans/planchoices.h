@@ -22,3 +22,18 @@ const Options<bool>& FiveYearRuleOptions();
 const Options<bool>& UnderWayOptions();
 // An instalment held by the 125 % cap at its last review, or not.
 const Options<bool>& CappedOptions();
+
+// 住宅ローン控除: used or not (the first, so that a plan of an earlier
+// version has none); how the home was acquired; its kind, in the law's
+// order; 子育て世帯・若者夫婦世帯 or not; and the boxes of the rows'
+// exceptions: an early 建築確認, 既存の省エネ基準適合住宅 for 13 years (as
+// the outline reads) or 10, an existing home bought from a person, and
+// 消費税 at 10 %.
+const Options<bool>& DeductionUseOptions();
+const Options<Acquisition>& AcquisitionOptions();
+const Options<HomeGrade>& HomeGradeOptions();
+const Options<bool>& HouseholdOptions();
+const Options<bool>& EarlyPermitOptions();
+const Options<bool>& ExistingThirteenOptions();
+const Options<bool>& WithoutTaxOptions();
+const Options<bool>& TenPercentOptions();

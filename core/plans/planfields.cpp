@@ -26,6 +26,10 @@ PlanChoices ChoicesOf(const PlanTexts& texts, bool refinancing)
     choices.scenario = ValueOf(ScenarioOptions(), texts.scenario);
     choices.fiveYearRule = ValueOf(FiveYearRuleOptions(), texts.fiveYearRule);
     choices.feeAsPercent = ValueOf(FeeKindOptions(), texts.feeKind);
+    choices.deduction = ValueOf(DeductionUseOptions(), texts.deduction.use);
+    choices.acquisition = ValueOf(AcquisitionOptions(), texts.deduction.acquisition);
+    choices.kind = ValueOf(HomeGradeOptions(), texts.deduction.kind);
+    choices.tenPercent = ValueOf(TenPercentOptions(), texts.deduction.tenPercent);
     return choices;
 }
 
@@ -39,6 +43,12 @@ PlanChoices ChoicesOf(const Plan& plan)
     choices.scenario = plan.rates.scenario;
     choices.fiveYearRule = plan.rates.fiveYearRule;
     choices.feeAsPercent = plan.costs.feeAsPercent;
+    if (plan.deduction) {
+        choices.deduction = true;
+        choices.acquisition = plan.deduction->home.acquisition;
+        choices.kind = plan.deduction->home.kind;
+        choices.tenPercent = plan.deduction->home.tenPercentConsumptionTax;
+    }
     return choices;
 }
 
@@ -79,6 +89,12 @@ QString& UnderWayText(PlanTexts& texts)
 }
 
 template <auto member>
+QString& DeductionText(PlanTexts& texts)
+{
+    return texts.deduction.*member;
+}
+
+template <auto member>
 QString& LineText(RepaymentTexts& texts)
 {
     return texts.*member;
@@ -109,6 +125,32 @@ bool UnderWay(const PlanChoices& c)
 bool Refinancing(const PlanChoices& c)
 {
     return c.refinancing;
+}
+// A refinancing keeps A's deduction: its own plans only ask for one.
+bool DeductionAsked(const PlanChoices& c)
+{
+    return !c.refinancing;
+}
+bool Deducting(const PlanChoices& c)
+{
+    return c.deduction && DeductionAsked(c);
+}
+bool EarlyPermitAsked(const PlanChoices& c)
+{
+    return Deducting(c) && c.acquisition == Acquisition::New
+        && (c.kind == HomeGrade::Other || c.kind == HomeGrade::EnergySaving);
+}
+bool ExistingEnergySaving(const PlanChoices& c)
+{
+    return Deducting(c) && c.acquisition == Acquisition::Existing && c.kind == HomeGrade::EnergySaving;
+}
+bool Existing(const PlanChoices& c)
+{
+    return Deducting(c) && c.acquisition == Acquisition::Existing;
+}
+bool TenPercent(const PlanChoices& c)
+{
+    return Deducting(c) && c.tenPercent;
 }
 bool Period(const PlanChoices& c)
 {
@@ -184,6 +226,13 @@ const QString FromPaper = u"返済予定表にある年月で入れてくださ�
 // For a repayment, N年目 is the end of that year.
 const QString YearEnds = u"繰上返済の「N年目」は、その年の最後の回の後です（5年目なら第60回の後）。"_s;
 const QString CappedTip = u"前回の見直しで、返済額が125%の上限で抑えられたときに選びます。"_s;
+const QString EarlyPermitTip = u"2024・2025年入居のその他の住宅は2023年末まで、2028年からの省エネ基準適合住宅は"
+                               u"2027年末までに建築確認を受けていれば、借入限度額2,000万円で10年です。"_s;
+const QString ExistingThirteenTip = u"令和8年度税制改正大綱では13年です。法律で10年となったときは外します。"_s;
+const QString TenPercentTip = u"2019年10月から2021年までに入居し、消費税10％で取得したときは13年です。"
+                              u"11年目から13年目は、建物の取得対価（税抜）の2％を3で割った額までです。"_s;
+const QString TaxableIncomeTip = u"源泉徴収票の「給与所得控除後の金額」から「所得控除の額の合計額」を引いた額です。"
+                                 u"空欄なら、税額による上限は考えません。"_s;
 
 QList<PlanFieldRow> MakePlanFields()
 {
@@ -676,6 +725,169 @@ QList<PlanFieldRow> MakePlanFields()
          .text = Text<&PlanTexts::stamp>,
          .store = [](Plan& p, const FieldValue& v) { p.costs.stamp = v.number; },
          .value = [](const Plan& p) { return Checked(p.costs.stamp); }},
+        // 住宅ローン控除: the home's row of the law, and the taxes it comes from.
+        {.info = {.field = PlanField::Deduction,
+                  .key = "deduction",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"住宅ローン控除を使う"_s},
+                  .used = DeductionAsked,
+                  .options = [] { return Choices(DeductionUseOptions()); },
+                  .tickedCode = "on",
+                  .tickWords = u"住宅ローン控除を使う"_s},
+         .text = DeductionText<&DeductionTexts::use>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 p.deduction.reset();
+                 if (ValueOf(DeductionUseOptions(), v.code))
+                     p.deduction.emplace();
+             }},
+        {.info = {.field = PlanField::MovedIn,
+                  .key = "movedIn",
+                  .kind = FieldKind::Month,
+                  .words = {.name = u"入居年月"_s,
+                            .tip = u"住み始めた年月です。空欄なら、初回返済日の前の月とします。"_s},
+                  .wordsFor =
+                      [](const PlanChoices& c) {
+                          return FieldWords{.name = u"入居年月"_s,
+                                            .tip = c.underWay
+                                                ? u"住み始めた年月です。"_s
+                                                : u"住み始めた年月です。空欄なら、初回返済日の前の月とします。"_s};
+                      },
+                  .need = Need::Required,
+                  .used = Deducting},
+         .text = DeductionText<&DeductionTexts::movedIn>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 const QDate month = v.empty ? p.firstPayment.addMonths(-1) : v.date;
+                 p.deduction->home.movedInYear = month.year();
+                 p.deduction->home.movedInMonth = month.month();
+             },
+         // A new loan's home is lived in from the month before its first payment.
+         .mayBeEmpty = [](const PlanTexts&, const Plan& p) { return !p.underWay && p.firstPayment.isValid(); },
+         .emptyMeans =
+             [](const PlanTexts& t) {
+                 const std::optional<QDate> first = ReadDate(t.firstPayment);
+                 return first && !ValueOf(UnderWayOptions(), t.status) ? SlashMonthText(first->addMonths(-1))
+                                                                       : QString();
+             }},
+        {.info = {.field = PlanField::Acquisition,
+                  .key = "acquisition",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"取得の種類"_s},
+                  .used = Deducting,
+                  .options = [] { return Choices(AcquisitionOptions()); }},
+         .text = DeductionText<&DeductionTexts::acquisition>,
+         .store = [](Plan& p,
+                     const FieldValue& v) { p.deduction->home.acquisition = ValueOf(AcquisitionOptions(), v.code); }},
+        {.info = {.field = PlanField::HomeGrade,
+                  .key = "homeKind",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"住宅の種類"_s},
+                  .used = Deducting,
+                  .options = [] { return Choices(HomeGradeOptions()); }},
+         .text = DeductionText<&DeductionTexts::kind>,
+         .store = [](Plan& p, const FieldValue& v) { p.deduction->home.kind = ValueOf(HomeGradeOptions(), v.code); }},
+        {.info = {.field = PlanField::Household,
+                  .key = "household",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"子育て世帯・若者夫婦世帯"_s,
+                            .tip = u"19歳未満の子がいる世帯か、夫婦のどちらかが40歳未満の世帯です。"_s},
+                  .used = Deducting,
+                  .options = [] { return Choices(HouseholdOptions()); },
+                  .tickedCode = "yes",
+                  .tickWords = u"子育て世帯・若者夫婦世帯"_s},
+         .text = DeductionText<&DeductionTexts::household>,
+         .store = [](Plan& p,
+                     const FieldValue& v) { p.deduction->home.household = ValueOf(HouseholdOptions(), v.code); }},
+        {.info = {.field = PlanField::EarlyPermit,
+                  .key = "earlyPermit",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"建築確認を期限までに受けた"_s, .tip = EarlyPermitTip},
+                  .used = EarlyPermitAsked,
+                  .options = [] { return Choices(EarlyPermitOptions()); },
+                  .tickedCode = "yes",
+                  .tickWords = u"建築確認を期限までに受けた"_s},
+         .text = DeductionText<&DeductionTexts::earlyPermit>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 p.deduction->home.earlyBuildingPermit = ValueOf(EarlyPermitOptions(), v.code);
+             }},
+        {.info = {.field = PlanField::ExistingThirteen,
+                  .key = "existingThirteen",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"既存の省エネ基準適合住宅を13年とする"_s, .tip = ExistingThirteenTip},
+                  .used = ExistingEnergySaving,
+                  .options = [] { return Choices(ExistingThirteenOptions()); },
+                  .tickedCode = "yes",
+                  .tickWords = u"13年とする（大綱のとおり）"_s},
+         .text = DeductionText<&DeductionTexts::existingThirteen>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 p.deduction->home.existingEnergySavingThirteen = ValueOf(ExistingThirteenOptions(), v.code);
+             }},
+        {.info = {.field = PlanField::WithoutTax,
+                  .key = "withoutTax",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"個人から買った（消費税なし）"_s},
+                  .used = Existing,
+                  .options = [] { return Choices(WithoutTaxOptions()); },
+                  .tickedCode = "yes",
+                  .tickWords = u"個人から買った（消費税なし）"_s},
+         .text = DeductionText<&DeductionTexts::withoutTax>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 p.deduction->home.withoutConsumptionTax = ValueOf(WithoutTaxOptions(), v.code);
+             }},
+        {.info = {.field = PlanField::TenPercent,
+                  .key = "tenPercent",
+                  .kind = FieldKind::Choice,
+                  .words = {.spoken = u"消費税10％で取得した（13年の特例）"_s, .tip = TenPercentTip},
+                  .used = Deducting,
+                  .options = [] { return Choices(TenPercentOptions()); },
+                  .tickedCode = "yes",
+                  .tickWords = u"消費税10％で取得した（13年の特例）"_s},
+         .text = DeductionText<&DeductionTexts::tenPercent>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 p.deduction->home.tenPercentConsumptionTax = ValueOf(TenPercentOptions(), v.code);
+             }},
+        {.info = {.field = PlanField::BuildingPrice,
+                  .key = "buildingPrice",
+                  .words = {.name = u"建物の取得対価（税抜）"_s, .unit = u"円"_s},
+                  .need = Need::Required,
+                  .used = TenPercent},
+         .text = DeductionText<&DeductionTexts::buildingPrice>,
+         .store = [](Plan& p, const FieldValue& v) { p.deduction->buildingPrice = v.number; },
+         .value = [](const Plan& p) { return Checked(p.deduction->buildingPrice.value_or(0)); }},
+        {.info = {.field = PlanField::HomePrice,
+                  .key = "homePrice",
+                  .words = {.name = u"取得対価"_s,
+                            .unit = u"円"_s,
+                            .tip = u"住宅と土地の取得対価から補助金を引いた額です。空欄なら、残高だけで計算します。"_s},
+                  .need = Need::Optional,
+                  .used = Deducting},
+         .text = DeductionText<&DeductionTexts::price>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 if (!v.empty)
+                     p.deduction->price = v.number;
+             },
+         .value = [](const Plan& p) { return p.deduction->price ? Checked(*p.deduction->price) : std::nullopt; }},
+        {.info = {.field = PlanField::TaxableIncome,
+                  .key = "taxableIncome",
+                  .words = {.name = u"課税所得（年）"_s, .unit = u"円"_s, .tip = TaxableIncomeTip},
+                  .need = Need::Optional,
+                  .used = Deducting},
+         .text = DeductionText<&DeductionTexts::taxableIncome>,
+         .store =
+             [](Plan& p, const FieldValue& v) {
+                 if (!v.empty)
+                     p.deduction->taxableIncome = v.number;
+             },
+         .value =
+             [](const Plan& p) {
+                 return p.deduction->taxableIncome ? Checked(*p.deduction->taxableIncome) : std::nullopt;
+             }},
     };
 }
 

@@ -60,6 +60,11 @@ struct PlanChoices {
     // A new loan beside plan A typed as a loan under way: it refinances A,
     // and pays off A's loan early.
     bool refinancing = false;
+    // 住宅ローン控除 counted, and the choices that decide its fields.
+    bool deduction = false;
+    Acquisition acquisition = Acquisition::New;
+    HomeGrade kind = HomeGrade::Certified;
+    bool tenPercent = false;
 
     // 変動 with 元利均等, the rule not turned off.
     bool FollowsFiveYearRule() const;

@@ -12,7 +12,8 @@ namespace {
 // Version 2 added 未払利息の返し方; a file of version 1 pays it from the
 // next payments, as that version did. Version 3 added loans under way and
 // refinancing's costs; an earlier file's plans are new loans without them.
-constexpr int kVersion = 3;
+// Version 4 added 住宅ローン控除; an earlier file's plans count none.
+constexpr int kVersion = 4;
 const QString kKind = QStringLiteral("numorika-plans");
 
 // Each text of the table's rows, under its key: the plan's own, a loan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "yearlydeduction.h"
+
 #include <QDate>
 #include <QList>
 #include <QtGlobal>
@@ -44,4 +46,9 @@ struct PlanOutcome {
     // For each listed repayment, the first payment after which it fell once
     // the loan was already repaid, and so was not made; 0 where it never did.
     QList<int> droppedAfter;
+    // 住宅ローン控除, where the plan counts it and its home's row gives one:
+    // each of its years, and the sum of those still to come (a loan under
+    // way's from the year of its next payment).
+    std::optional<Deduction> deduction;
+    qint64 deducted = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "instalment.h"
 #include "paymentnumber.h"
+#include "plandeduction.h"
 #include "planrates.h"
 
 #include "wideinteger.h"
@@ -595,7 +596,9 @@ PlanOutcome RunPlan(const Plan& plan)
     PlanLoop loop(plan, calendar, &record);
     Notes notes(plan.repayments.size());
     RunThrough(plan, plan.Payments(), loop, notes);
-    return OutcomeOf(plan, calendar, record, notes);
+    PlanOutcome outcome = OutcomeOf(plan, calendar, record, notes);
+    CountDeduction(plan, outcome);
+    return outcome;
 }
 
 std::optional<Plan> UnderWayAfter(const Plan& plan, int k)

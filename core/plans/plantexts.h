@@ -42,6 +42,23 @@ struct UnderWayTexts {
     bool operator==(const UnderWayTexts&) const = default;
 };
 
+// 住宅ローン控除, as the buyer says it.
+struct DeductionTexts {
+    QString use = CodeOf(DeductionUseOptions(), false);
+    QString movedIn; // 入居年月 "2027/1"; empty: the month before the first payment
+    QString acquisition = CodeOf(AcquisitionOptions(), Acquisition::New);
+    QString kind = CodeOf(HomeGradeOptions(), HomeGrade::Certified);
+    QString household = CodeOf(HouseholdOptions(), false);
+    QString price;         // 取得対価, less 補助金; empty: the balance alone
+    QString taxableIncome; // 課税所得; empty: no cap by the taxes
+    QString earlyPermit = CodeOf(EarlyPermitOptions(), false);
+    QString existingThirteen = CodeOf(ExistingThirteenOptions(), true);
+    QString withoutTax = CodeOf(WithoutTaxOptions(), false);
+    QString tenPercent = CodeOf(TenPercentOptions(), false);
+    QString buildingPrice; // 建物の取得対価 (税抜)
+    bool operator==(const DeductionTexts&) const = default;
+};
+
 struct PlanTexts {
     QString status = CodeOf(UnderWayOptions(), false);
     UnderWayTexts underWay;
@@ -73,5 +90,6 @@ struct PlanTexts {
     QString registration = QStringLiteral("0");  // 登記費用
     QString stamp = QStringLiteral("0");         // 印紙税
     QList<RepaymentTexts> repayments;
+    DeductionTexts deduction;
     bool operator==(const PlanTexts&) const = default;
 };

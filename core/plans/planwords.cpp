@@ -150,7 +150,9 @@ QStringList ResultLabels(bool underWay)
             QStringLiteral("最終回の一括返済"),
             QStringLiteral("Aとの差（総支払額）"),
             QStringLiteral("Aとの差（完済時期）"),
-            QStringLiteral("諸費用を取り戻す時期")};
+            QStringLiteral("諸費用を取り戻す時期"),
+            QStringLiteral("住宅ローン控除"),
+            underWay ? QStringLiteral("控除後のこれからの総支払額") : QStringLiteral("控除後の総支払額")};
 }
 
 QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool refinancing,
@@ -174,7 +176,14 @@ QStringList ResultTexts(const PlanOutcome& outcome, const PlanOutcome* a, bool r
             outcome.finalLump == 0 ? None : YenText(outcome.finalLump),
             a ? SignedYen(outcome.allPaid - a->allPaid) : againstNone,
             a ? SignedMonths(MonthsBetween(a->lastPayment, outcome.lastPayment)) : againstNone,
-            a ? PaidBackText(paidBack, refinancing) : againstNone};
+            a ? PaidBackText(paidBack, refinancing) : againstNone,
+            DeductionText(outcome),
+            outcome.deduction ? YenText(outcome.allPaid - outcome.deducted) : againstNone};
+}
+
+QString DeductionText(const PlanOutcome& outcome)
+{
+    return outcome.deduction ? YenText(outcome.deducted) : QStringLiteral("―");
 }
 
 QString SwitchDifferenceText(qint64 difference)
@@ -364,8 +373,9 @@ QList<PlanTotal> LeastFirst(QList<PlanTotal> plans)
 
 } // namespace
 
-QString CheapestPlanSentence(const QList<PlanTotal>& plans)
+QString CheapestPlanSentence(const QList<PlanTotal>& plans, bool afterDeduction)
 {
+    const QString total = afterDeduction ? QStringLiteral("控除後の総支払額") : QStringLiteral("総支払額");
     if (plans.size() < 2)
         return {};
     const QList<PlanTotal> sorted = LeastFirst(plans);
@@ -378,19 +388,21 @@ QString CheapestPlanSentence(const QList<PlanTotal>& plans)
             against << plan.name + QStringLiteral("より") + OkuManYen(plan.allPaid - least);
     }
     if (against.isEmpty())
-        return QStringLiteral("総支払額は、どのプランも同じです。");
+        return QStringLiteral("%1は、どのプランも同じです。").arg(total);
     const QString who = cheapest.size() == 1 ? cheapest.front() : cheapest.join(u'と') + QStringLiteral("（同額）");
-    return QStringLiteral("総支払額がいちばん少ないのは%1で、%2少なくなります。").arg(who, against.join(u'、'));
+    return QStringLiteral("%1がいちばん少ないのは%2で、%3少なくなります。").arg(total, who, against.join(u'、'));
 }
 
-QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans)
+QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans, bool afterDeduction)
 {
+    const QString total =
+        afterDeduction ? QStringLiteral("控除後のこれからの総支払額") : QStringLiteral("これからの総支払額");
     QStringList each;
     for (const PlanTotal& plan : LeastFirst(plans)) {
         const qint64 difference = plan.allPaid - aAllPaid;
-        each << (difference == 0 ? QStringLiteral("%1に借り換えても、これからの総支払額は変わりません。").arg(plan.name)
-                                 : QStringLiteral("%1に借り換えると、これからの総支払額は%2%3なります。")
-                                       .arg(plan.name, OkuManYen(std::llabs(difference)),
+        each << (difference == 0 ? QStringLiteral("%1に借り換えても、%2は変わりません。").arg(plan.name, total)
+                                 : QStringLiteral("%1に借り換えると、%2は%3%4なります。")
+                                       .arg(plan.name, total, OkuManYen(std::llabs(difference)),
                                             difference < 0 ? QStringLiteral("少なく") : QStringLiteral("多く")));
     }
     return each.join(QString());

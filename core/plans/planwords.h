@@ -46,7 +46,14 @@ constexpr int kSwitchRow = 7;
 constexpr int kLumpRow = 10;
 // The row of 諸費用を取り戻す時期.
 constexpr int kPaidBackRow = 13;
+// The rows of 住宅ローン控除 and of 控除後の総支払額, shown where a plan
+// counts the deduction.
+constexpr int kDeductionRow = 14;
+constexpr int kAfterDeductionRow = 15;
 bool LumpStandsOut(const PlanOutcome& outcome);
+// 住宅ローン控除's sum as the figures write it; 「―」 where the plan
+// counts none, or its home's row gives none.
+QString DeductionText(const PlanOutcome& outcome);
 
 // A refinancing's difference as it adds to what the plan costs:
 // 「＋200,000円（手元から払う）」, 「－800,000円（受け取る）」, or 「なし」.
@@ -76,12 +83,14 @@ struct PlanTotal {
 // the nearest first, in 万円 as buyers read them: 「総支払額がいちばん少ない
 // のはプランAで、プランCより29万2,905円、プランBより352万4,264円少なくなり
 // ます。」. Plans that tie for least are named together. Empty for fewer than
-// two plans.
-QString CheapestPlanSentence(const QList<PlanTotal>& plans);
+// two plans. `afterDeduction`: the totals are less 住宅ローン控除, and the
+// sentence says 「控除後の総支払額」.
+QString CheapestPlanSentence(const QList<PlanTotal>& plans, bool afterDeduction = false);
 
 // 「プランBに借り換えると、これからの総支払額は145万631円少なくなります。」
-// for each plan against A under way, nearest first; empty for none.
-QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans);
+// for each plan against A under way, nearest first; empty for none; with
+// 「控除後の」 where the totals are less the deduction.
+QString RefinancingSentence(qint64 aAllPaid, const QList<PlanTotal>& plans, bool afterDeduction = false);
 
 // What decides the verdict, said under it. A refinancing's next monthly
 // payment against A's (「次回の毎月返済額は85,000円から79,400円になりま

@@ -1,5 +1,6 @@
 #include "refinancing.h"
 
+#include "plandeduction.h"
 #include "planschedule.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ PlanOutcome CountAgainst(PlanOutcome outcome, const Plan& plan, const Plan& a)
 {
     outcome.switchDifference = SwitchDifference(plan, a);
     outcome.allPaid -= outcome.switchDifference;
+    if (Refinances(plan, a))
+        CountRefinancedDeduction(plan, a, outcome);
     return outcome;
 }
 

@@ -39,6 +39,18 @@ const QList<ColumnRow>& ColumnRows()
         {u"一括返済手数料"_s, {{{F::PrepaymentFee}}}},
         {u"登記費用"_s, {{{F::Registration}}}},
         {u"印紙税"_s, {{{F::Stamp}}}},
+        {u"住宅ローン控除"_s, {{{F::Deduction}}}},
+        {u"入居年月"_s, {{{F::MovedIn}}}},
+        {u"住宅"_s,
+         {{{F::Acquisition, F::HomeGrade}},
+          {{F::Household}},
+          {{F::EarlyPermit}},
+          {{F::ExistingThirteen}},
+          {{F::WithoutTax}},
+          {{F::TenPercent}}}},
+        {u"建物の取得対価"_s, {{{F::BuildingPrice}}}},
+        {u"取得対価"_s, {{{F::HomePrice}}}},
+        {u"課税所得（年）"_s, {{{F::TaxableIncome}}}},
     };
     return rows;
 }

@@ -3,9 +3,10 @@
 // over generated loans and homes.
 #include "deductionrules.h"
 #include "incometax.h"
+#include "plaindeduction.h"
+#include "plans/testplans.h"
 #include "planschedule.h"
 #include "qstringprinter.h"
-#include "plans/testplans.h"
 #include "yearlydeduction.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 constexpr qint64 kMan = 10'000;
 
-HomeCase Home(int year, Acquisition acquisition, HomeKind kind, bool household = false, int month = 1)
+HomeCase Home(int year, Acquisition acquisition, HomeGrade kind, bool household = false, int month = 1)
 {
     HomeCase home;
     home.movedInYear = year;
@@ -34,7 +35,7 @@ HomeCase Home(int year, Acquisition acquisition, HomeKind kind, bool household =
 TEST(DeductionRules, EachHomeTakesItsRowOfTheLaw)
 {
     using A = Acquisition;
-    using K = HomeKind;
+    using K = HomeGrade;
     struct Case {
         const char* what;
         HomeCase home;
@@ -102,10 +103,10 @@ TEST(DeductionRules, EachHomeTakesItsRowOfTheLaw)
     EXPECT_EQ(RuleFor(fromAPerson)->residentCap, 97'500);
     EXPECT_EQ(RuleFor(tenPercent)->residentCap, 136'500);
     EXPECT_EQ(RuleFor(Home(2026, A::New, K::Zeh))->residentCap, 97'500);
-    EXPECT_EQ(RuleFor(Home(2026, A::New, K::Zeh, true))->said,
+    EXPECT_EQ(RuleSentence(Home(2026, A::New, K::Zeh, true), *RuleFor(Home(2026, A::New, K::Zeh, true))),
               u"2026年入居・新築・ZEH水準省エネ住宅・子育て世帯等：借入限度額4,500万円、控除率0.7％、13年"
               u"（令和8年度税制改正大綱、2025年12月）"_s);
-    EXPECT_EQ(RuleFor(Home(2020, A::New, K::Other))->said.section(u'：', 1),
+    EXPECT_EQ(RuleSentence(Home(2020, A::New, K::Other), *RuleFor(Home(2020, A::New, K::Other))).section(u'：', 1),
               u"借入限度額4,000万円、控除率1％、10年（租税特別措置法第41条、令和元年度・令和3年度改正）"_s);
 }
 
@@ -122,11 +123,12 @@ std::optional<Deduction> Flat(const HomeCase& home, qint64 balance, std::optiona
 TEST(DeductionRules, GiveTheFiguresPublishedWithThem)
 {
     using A = Acquisition;
-    using K = HomeKind;
-    const std::pair<HomeKind, qint64> byKind[] = {
+    using K = HomeGrade;
+    const std::pair<HomeGrade, qint64> byKind[] = {
         {K::Certified, 350'000}, {K::Zeh, 315'000}, {K::EnergySaving, 280'000}, {K::Other, 210'000}};
     for (const auto& [kind, yearly] : byKind)
-        EXPECT_EQ(Flat(Home(2022, A::New, kind), 5000 * kMan)->years.front().Total(), yearly) << KindWords(kind).toStdString();
+        EXPECT_EQ(Flat(Home(2022, A::New, kind), 5000 * kMan)->years.front().Total(), yearly)
+            << GradeWords(kind).toStdString();
     EXPECT_EQ(Flat(Home(2022, A::Existing, K::EnergySaving), 5000 * kMan)->years.front().Total()
                   - Flat(Home(2022, A::Existing, K::Other), 5000 * kMan)->years.front().Total(),
               70'000);
@@ -159,46 +161,6 @@ TEST(DeductionTaxes, FollowTheBracketsAndTheResidentCap)
     EXPECT_EQ(ResidentTaxRoom(1'000'000, 7, 136'500), 70'000);
 }
 
-// The same year by year, plainly: each year's end balance found from the
-// rows, the smallest of balance, price and limit at the rate cut to 100円;
-// the income tax first, 住民税 after up to its room.
-struct PlainYear {
-    qint64 balance;
-    qint64 income;
-    qint64 resident;
-};
-
-QList<PlainYear> PlainDeduction(const PlanOutcome& outcome, qint64 loan, const DeductionTerms& terms,
-                                const DeductionRule& rule)
-{
-    QList<PlainYear> years;
-    for (int year = terms.home.movedInYear; year < terms.home.movedInYear + rule.years; ++year) {
-        qint64 balance = loan;
-        for (qsizetype r = outcome.rows.size() - 1; r >= 0; --r)
-            if (outcome.rows[r].date <= QDate(year, 12, 31)) {
-                balance = outcome.rows[r].balance;
-                break;
-            }
-        qint64 base = std::min(balance, rule.limit);
-        if (terms.price && *terms.price < base)
-            base = *terms.price;
-        qint64 yen = base * rule.rate / 100'000;
-        const int index = year - terms.home.movedInYear;
-        if (rule.buildingPriceYears && index >= 10 && terms.buildingPrice)
-            yen = std::min(yen, std::min(*terms.buildingPrice, rule.limit) * 2 / 300);
-        yen -= yen % 100;
-        PlainYear plain{balance, yen, 0};
-        if (terms.taxableIncome) {
-            const qint64 tax = IncomeTax(*terms.taxableIncome);
-            plain.income = std::min(yen, tax);
-            plain.resident = std::min({yen - plain.income, *terms.taxableIncome * rule.residentPercent / 100,
-                                       rule.residentCap});
-        }
-        years << plain;
-    }
-    return years;
-}
-
 TEST(Deduction, YearByYearAsThePlainComputationOverGeneratedLoansAndHomes)
 {
     std::mt19937 random(20270104);
@@ -216,7 +178,7 @@ TEST(Deduction, YearByYearAsThePlainComputationOverGeneratedLoansAndHomes)
             balances << BalanceAfter{row.date, row.balance};
         const QDate before = plan.firstPayment.addMonths(-pick(0, 14));
         DeductionTerms terms;
-        terms.home = Home(before.year(), Acquisition(pick(0, 2)), HomeKind(pick(0, 3)), pick(0, 1), before.month());
+        terms.home = Home(before.year(), Acquisition(pick(0, 2)), HomeGrade(pick(0, 3)), pick(0, 1), before.month());
         terms.home.earlyBuildingPermit = pick(0, 1);
         terms.home.withoutConsumptionTax = pick(0, 3) == 0;
         terms.home.tenPercentConsumptionTax = pick(0, 1);

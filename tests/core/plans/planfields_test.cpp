@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 QList<PlanField> OwnFields()
 {
     QList<PlanField> fields;
-    for (int f = int(PlanField::Plan) + 1; f <= int(PlanField::NextReview); ++f)
+    for (int f = int(PlanField::Plan) + 1; f <= int(PlanField::BuildingPrice); ++f)
         if (PlanField(f) != PlanField::Term && PlanField(f) != PlanField::RepaymentYears)
             fields << PlanField(f);
     return fields;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 TEST(PlanFile, KeepsThePlansAsTyped)
@@ -52,11 +54,11 @@ TEST(PlanFile, ADamagedLaterOrForeignFileGetsOneSentence)
         {good.left(good.size() / 2), damaged},
         {QByteArray(), damaged},
         {QByteArray("[1, 2]"), damaged},
-        {QByteArray(good).replace("\"version\": 3", "\"version\": 4"),
+        {QByteArray(good).replace("\"version\": 4", "\"version\": 5"),
          QStringLiteral("このファイルは新しい版のヌモリカで作られたため、この版では読めません。")},
-        {QByteArray(good).replace("\"version\": 3", "\"version\": \"3\""), damaged},
-        {QByteArray(good).replace("\"version\": 3", "\"version\": 0"), damaged},
-        {QByteArray(good).replace("\"version\": 3", "\"version\": 1.5"), damaged},
+        {QByteArray(good).replace("\"version\": 4", "\"version\": \"4\""), damaged},
+        {QByteArray(good).replace("\"version\": 4", "\"version\": 0"), damaged},
+        {QByteArray(good).replace("\"version\": 4", "\"version\": 1.5"), damaged},
         {QByteArray(good).replace("\"status\": \"new\"", "\"status\": \"sold\""),
          QStringLiteral("このファイルのプランの種類は、この版のヌモリカでは読めません。")},
         {QByteArray(good).replace("\"underWay\": {", "\"underWay\": 3, \"x\": {"), damaged},
@@ -90,8 +92,8 @@ TEST(PlanFile, AFileOfTheFirstVersionPaysUnpaidInterestFromTheNextPayments)
     PlanSet plans;
     plans[0] = Typed();
     QByteArray first = PlanFileBytes(plans);
-    ASSERT_TRUE(first.contains("\"version\": 3"));
-    first.replace("\"version\": 3", "\"version\": 1").replace("\"unpaidInterest\": \"next\",", "");
+    ASSERT_TRUE(first.contains("\"version\": 4"));
+    first.replace("\"version\": 4", "\"version\": 1").replace("\"unpaidInterest\": \"next\",", "");
     ASSERT_FALSE(first.contains("unpaidInterest"));
     plans[0]->unpaidInterest = QStringLiteral("last");
     const auto read = ReadPlanFile(first);
@@ -136,6 +138,37 @@ TEST(PlanFile, IsWrittenWholeOrNotAtAll)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
+}
+
+// 住宅ローン控除 comes back as it was chosen; a file of version 3, which had
+// none, opens with it left out, and every plan's figures as before.
+TEST(PlanFile, TheDeductionComesBackAndAnEarlierFileCountsNone)
+{
+    PlanSet plans;
+    plans[0] = Typed();
+    plans[0]->deduction.use = QStringLiteral("on");
+    plans[0]->deduction.movedIn = QStringLiteral("2026/12");
+    plans[0]->deduction.kind = QStringLiteral("zeh");
+    plans[0]->deduction.household = QStringLiteral("yes");
+    plans[0]->deduction.taxableIncome = QStringLiteral("400万");
+    const QByteArray bytes = PlanFileBytes(plans);
+    const auto read = ReadPlanFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<PlanSet>(read));
+    EXPECT_EQ(std::get<PlanSet>(read)[0]->deduction, plans[0]->deduction);
+
+    QByteArray earlier = PlanFileBytes({Typed(), std::nullopt, std::nullopt});
+    earlier.replace("\"version\": 4", "\"version\": 3");
+    for (const char* key :
+         {"deduction", "movedIn", "acquisition", "homeKind", "household", "homePrice", "taxableIncome", "earlyPermit",
+          "existingThirteen", "withoutTax", "tenPercent", "buildingPrice"}) {
+        const QRegularExpression line(QStringLiteral("\\s*\"%1\": \"[^\"]*\",?").arg(QLatin1String(key)));
+        earlier = QString::fromUtf8(earlier).remove(line).toUtf8();
+        ASSERT_FALSE(earlier.contains(QByteArray("\"") + key + "\"")) << key;
+    }
+    const auto opened = ReadPlanFile(earlier);
+    ASSERT_TRUE(std::holds_alternative<PlanSet>(opened)) << earlier.toStdString();
+    EXPECT_EQ(std::get<PlanSet>(opened)[0]->deduction, DeductionTexts{});
+    EXPECT_FALSE(std::get<Plan>(ReadPlan(*std::get<PlanSet>(opened)[0])).deduction);
 }
 
 } // namespace

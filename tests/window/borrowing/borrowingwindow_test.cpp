@@ -333,6 +333,10 @@ TEST_F(Borrowing, TheKeyboardReachesEveryField)
             EXPECT_EQ(at->objectName(), names[i]) << "after " << names[i - 1].toStdString();
         }
     };
+    // Alt and a tab's digit reach the window the user is in: this one,
+    // once the display has made it so, however busy the machine.
+    borrowing->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(borrowing, 30000));
     QTest::keyClick(borrowing, Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(In<QTabWidget>("ways")->currentIndex(), 1);
     order({u"income"_s, u"sharing"_s, u"otherLoans"_s, u"burdenRate"_s, u"screeningRate"_s, u"age"_s, u"incomeYears"_s,

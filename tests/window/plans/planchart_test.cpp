@@ -138,7 +138,6 @@ SeenPanel See(const QImage& image, const QRect& area)
     SeenPanel seen{area, {}, drawing::Rows(image, area, Grid, area.width() / 5)};
     if (seen.grid.size() < 2)
         return seen;
-    const int top = seen.grid.front().first;
     // Each grid line's longest stretch: a word's smoothed edge may be of
     // its grey too, and the plans' lines cross it.
     int left = area.right();

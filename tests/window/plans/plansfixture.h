@@ -35,7 +35,9 @@ enum Result {
     Lump,
     AllPaidAgainstA,
     EndsAgainstA,
-    PaidBackMonth
+    PaidBackMonth,
+    Deducted,
+    AfterDeduction
 };
 
 class Plans : public ::testing::Test {

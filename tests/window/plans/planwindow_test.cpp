@@ -1297,6 +1297,7 @@ TEST_F(Plans, EachFieldShowsItsExampleAndItsWords)
           {"other", {}, {}, u"円"_s},
           {"registration", {}, {}, u"円"_s},
           {"stamp", {}, {}, u"円"_s}}},
+        {"新規・事務手数料を円で", [](PlanTexts& t) { t.feeKind = u"yen"_s; }, {{"fee", {}, {}, u"円"_s}}},
         {"新規・初回返済日なし",
          [](PlanTexts& t) { t.firstPayment.clear(); },
          {{"firstPayment", u"2025/1/27"_s, {}, {}}}},

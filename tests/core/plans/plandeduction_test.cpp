@@ -1,0 +1,197 @@
+// 住宅ローン控除 in 返済プラン比較: each plan's deduction from its own year-end
+// balances, typed as a user types it; the verdict weighed after it; a loan
+// under way's years to come; and a refinancing carrying A's deduction at
+// A's share, against the plain computation over generated plans.
+#include "comparison.h"
+#include "papertexts.h"
+#include "deduction/plaindeduction.h"
+#include "planreader.h"
+#include "planschedule.h"
+#include "planstart.h"
+#include "planwords.h"
+#include "qstringprinter.h"
+#include "yen.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+int Pick(std::mt19937& random, int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+template <typename Value>
+QString AnyCode(std::mt19937& random, const Options<Value>& options)
+{
+    return options[Pick(random, 0, int(options.size()) - 1)].code;
+}
+
+// A deduction as a user fills it in, every choice and field drawn.
+DeductionTexts AnyDeduction(std::mt19937& random, const QDate& firstPayment, bool typeMovedIn)
+{
+    DeductionTexts d;
+    d.use = u"on"_s;
+    if (typeMovedIn) {
+        const QDate moved = firstPayment.addMonths(-Pick(random, 0, 30));
+        d.movedIn = u"%1/%2"_s.arg(moved.year()).arg(moved.month());
+    }
+    d.acquisition = AnyCode(random, AcquisitionOptions());
+    d.kind = AnyCode(random, HomeGradeOptions());
+    d.household = AnyCode(random, HouseholdOptions());
+    d.earlyPermit = AnyCode(random, EarlyPermitOptions());
+    d.existingThirteen = AnyCode(random, ExistingThirteenOptions());
+    d.withoutTax = AnyCode(random, WithoutTaxOptions());
+    if (Pick(random, 0, 1))
+        d.price = QString::number(Pick(random, 1000, 9000)) + u"万"_s;
+    if (Pick(random, 0, 1))
+        d.taxableIncome = QString::number(Pick(random, 0, 1500) * 10'000);
+    return d;
+}
+
+// The sum of a plain deduction's years from `from` on.
+qint64 PlainSum(const QList<PlainYear>& years, int firstYear, int from)
+{
+    qint64 sum = 0;
+    for (qsizetype y = 0; y < years.size(); ++y)
+        if (firstYear + y >= from)
+            sum += years[y].income + years[y].resident;
+    return sum;
+}
+
+TEST(PlanDeduction, EachPlanDeductsFromItsOwnYearEndsAsTyped)
+{
+    std::mt19937 random(49);
+    int deducting = 0;
+    for (int i = 0; i < 200; ++i) {
+        PlanTexts texts;
+        texts.loan = QString::number(Pick(random, 1000, 8000)) + u"万"_s;
+        texts.years = QString::number(Pick(random, 10, 35));
+        texts.rate = u"%1.%2"_s.arg(Pick(random, 0, 2)).arg(Pick(random, 0, 99), 2, 10, QChar(u'0'));
+        const QDate first(Pick(random, 2015, 2031), Pick(random, 1, 12), Pick(random, 1, 28));
+        texts.firstPayment = u"%1/%2/%3"_s.arg(first.year()).arg(first.month()).arg(first.day());
+        const bool typed = Pick(random, 0, 1);
+        texts.deduction = AnyDeduction(random, first, typed);
+        SCOPED_TRACE(i);
+        const auto read = ReadPlan(texts);
+        ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<QStringList>(read).join(u' ').toStdString();
+        const Plan plan = std::get<Plan>(read);
+        ASSERT_TRUE(plan.deduction);
+        const HomeCase& home = plan.deduction->home;
+        // Empty, the month before the first payment.
+        const QDate moved = typed ? *ReadDate(texts.deduction.movedIn + u"/1"_s) : first.addMonths(-1);
+        EXPECT_EQ(home.movedInYear, moved.year());
+        EXPECT_EQ(home.movedInMonth, moved.month());
+        const PlanOutcome outcome = RunPlan(plan);
+        const std::optional<DeductionRule> rule = RuleFor(home);
+        ASSERT_EQ(outcome.deduction.has_value(), rule.has_value());
+        if (!rule) {
+            EXPECT_EQ(outcome.deducted, 0);
+            continue;
+        }
+        ++deducting;
+        const QList<PlainYear> plain = PlainDeduction(outcome, plan.loan, *plan.deduction, *rule);
+        EXPECT_EQ(outcome.deducted, PlainSum(plain, home.movedInYear, 0));
+    }
+    EXPECT_GT(deducting, 80);
+}
+
+// Where one plan counts the deduction, the verdict weighs every plan after
+// it, and says so.
+TEST(PlanDeduction, TheVerdictIsAfterTheDeductionWhereAPlanCountsIt)
+{
+    PlanTexts a;
+    a.loan = u"4000万"_s;
+    a.rate = u"0.5"_s;
+    a.rateType = u"variable"_s;
+    a.firstPayment = u"2027/2/27"_s;
+    PlanTexts b = a;
+    b.rate = u"1.2"_s;
+    b.rateType = u"fixed"_s;
+    const Comparison before = Compare({a, b, std::nullopt});
+    EXPECT_TRUE(before.headline.startsWith(u"総支払額がいちばん少ないのは"_s)) << before.headline.toStdString();
+    EXPECT_FALSE(before.ShowsRow(kDeductionRow));
+    a.deduction.use = u"on"_s;
+    a.deduction.kind = u"zeh"_s;
+    const Comparison after = Compare({a, b, std::nullopt});
+    ASSERT_TRUE(after.ShowsRow(kDeductionRow) && after.ShowsRow(kAfterDeductionRow));
+    const PlanOutcome& oa = *after.plans[0].outcome;
+    const PlanOutcome& ob = *after.plans[1].outcome;
+    ASSERT_GT(oa.deducted, 0);
+    EXPECT_EQ(ob.deducted, 0);
+    EXPECT_EQ(after.headline, u"控除後の総支払額がいちばん少ないのはプランAで、プランBより%1少なくなります。"_s.arg(
+                                  OkuManYen(ob.allPaid - (oa.allPaid - oa.deducted))));
+    const QStringList texts = ResultTexts(oa, nullptr, false, std::nullopt);
+    EXPECT_EQ(texts[kDeductionRow], YenText(oa.deducted));
+    EXPECT_EQ(texts[kAfterDeductionRow], YenText(oa.allPaid - oa.deducted));
+    EXPECT_EQ(ResultTexts(ob, &oa, false, std::nullopt)[kAfterDeductionRow], u"―"_s);
+}
+
+// A loan under way counts the years from its next payment's; its
+// refinancing takes A's row and years on its own year-end balances, at
+// A's balance over its loan where it lends more, and none where its term
+// is under 10 years.
+TEST(PlanDeduction, ARefinancingCarriesADeductionForItsYearsLeft)
+{
+    std::mt19937 random(4949);
+    int carried = 0;
+    int shared = 0;
+    for (int i = 0; i < 120; ++i) {
+        Plan loan;
+        loan.loan = qint64(Pick(random, 2000, 6000)) * 10'000;
+        loan.years = Pick(random, 25, 35);
+        loan.firstPayment = QDate(Pick(random, 2016, 2026), Pick(random, 1, 12), 27);
+        loan.rates.first = Pick(random, 300, 2000);
+        const int made = Pick(random, 12, 96);
+        const Plan under = *UnderWayAfter(loan, made);
+        PlanTexts a = PaperOf(under, 0);
+        a.deduction = AnyDeduction(random, loan.firstPayment, true);
+        PlanSet plans{a, std::nullopt, std::nullopt};
+        const Comparison alone = Compare(plans);
+        ASSERT_TRUE(alone.plans[0].HasFigures()) << TextsOf(alone.plans[0].messages).join(u' ').toStdString();
+        const Plan& typedA = *alone.plans[0].plan;
+        PlanTexts b = RefinancingOf(typedA);
+        b.rate = u"0.8"_s;
+        const qint64 lent = typedA.loan + qint64(Pick(random, -20, 20)) * 100'000;
+        b.loan = QString::number(lent);
+        b.years = QString::number(Pick(random, 8, 30));
+        b.months = u"0"_s;
+        plans[1] = b;
+        SCOPED_TRACE(i);
+        const Comparison comparison = Compare(plans);
+        const ComparedPlan& ca = comparison.plans[0];
+        const ComparedPlan& cb = comparison.plans[1];
+        ASSERT_TRUE(cb.HasFigures()) << TextsOf(cb.messages).join(u' ').toStdString();
+        const std::optional<DeductionRule> rule = RuleFor(typedA.deduction->home);
+        if (!rule) {
+            EXPECT_EQ(ca.outcome->deducted, 0);
+            EXPECT_EQ(cb.outcome->deducted, 0);
+            continue;
+        }
+        const int from = typedA.firstPayment.year();
+        EXPECT_EQ(ca.outcome->deducted,
+                  PlainSum(PlainDeduction(*ca.outcome, typedA.loan, *typedA.deduction, *rule),
+                           typedA.deduction->home.movedInYear, from));
+        const Plan& planB = *cb.plan;
+        if (planB.Payments() < 120) {
+            EXPECT_EQ(cb.outcome->deducted, 0) << "a term under 10 years";
+            continue;
+        }
+        DeductionTerms terms = *typedA.deduction;
+        if (planB.loan > typedA.loan) {
+            terms.share = std::pair{typedA.loan, planB.loan};
+            ++shared;
+        }
+        ++carried;
+        EXPECT_EQ(cb.outcome->deducted,
+                  PlainSum(PlainDeduction(*cb.outcome, planB.loan, terms, *rule), terms.home.movedInYear, from));
+    }
+    EXPECT_GT(carried, 20);
+    EXPECT_GT(shared, 5);
+}
+
+} // namespace
