@@ -139,6 +139,24 @@ QStringList Reasons(const Comparison& comparison)
     return reasons;
 }
 
+// Which row of the law each plan's 住宅ローン控除 follows, said even of a
+// plan alone.
+QStringList DeductionLines(const Comparison& comparison)
+{
+    QStringList lines;
+    const ComparedPlan& a = comparison.plans[0];
+    for (int column = 0; column < 3; ++column) {
+        const ComparedPlan& plan = comparison.plans[column];
+        if (!plan.HasFigures())
+            continue;
+        const QString line = DeductionSentence(PlanName(column), *plan.plan, *plan.outcome,
+                                               a.HasFigures() && column > 0 ? &*a.plan : nullptr);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
 QString Headline(const Comparison& comparison)
 {
     // Where a plan counts 住宅ローン控除, every plan is weighed after it.
@@ -221,7 +239,7 @@ Comparison Comparer::Compare(const PlanSet& plans)
         comparison.plans[column].breakEven = BreakEven(ran_[column], comparison.plans[column], a);
     }
     comparison.headline = Headline(comparison);
-    comparison.reasons = Reasons(comparison);
+    comparison.reasons = Reasons(comparison) + DeductionLines(comparison);
     comparison.second = comparison.againstLoanUnderWay ? SecondPanel::PaidSoFar : SecondPanel::Instalments;
     return comparison;
 }

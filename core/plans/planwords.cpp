@@ -5,6 +5,7 @@
 #include "paymentnumber.h"
 #include "planchoices.h"
 #include "planrates.h"
+#include "refinancing.h"
 #include "typedvalues.h"
 #include "yen.h"
 
@@ -465,4 +466,20 @@ QString CapBelowRateSentence(const QString& name, const Plan& plan)
     const QString start = plan.underWay ? QStringLiteral("今の金利") : QStringLiteral("当初の金利");
     return QStringLiteral("%1の金利の上限（%2）は%3（%4）より低いため、金利は%3のまま上がりません。")
         .arg(name, PercentText(plan.rates.stepCap), start, PercentText(plan.rates.first));
+}
+
+QString DeductionSentence(const QString& name, const Plan& plan, const PlanOutcome& outcome, const Plan* a)
+{
+    const Plan* deducting = plan.deduction ? &plan : a && a->deduction && Refinances(plan, *a) ? a : nullptr;
+    if (!deducting)
+        return {};
+    if (deducting != &plan)
+        return outcome.deduction
+            ? QStringLiteral("%1は、プランAの住宅ローン控除を残りの年数引き継ぎます。").arg(name)
+            : QStringLiteral("%1は返済期間が10年未満のため、住宅ローン控除を引き継げません。").arg(name);
+    if (!outcome.deduction)
+        return QStringLiteral("%1の入居年月と住宅には、住宅ローン控除がありません。").arg(name);
+    const QString row = QStringLiteral("%1の住宅ローン控除は、%2によります。")
+                            .arg(name, RuleSentence(plan.deduction->home, outcome.deduction->rule));
+    return outcome.deduction->cappedByTaxes ? row : row + QStringLiteral("税額による上限は考えていません。");
 }

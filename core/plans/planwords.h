@@ -51,6 +51,11 @@ constexpr int kPaidBackRow = 13;
 constexpr int kDeductionRow = 14;
 constexpr int kAfterDeductionRow = 15;
 bool LumpStandsOut(const PlanOutcome& outcome);
+// Which row of the law a plan's 住宅ローン控除 follows, and whether the
+// taxes cap it: 「プランAの住宅ローン控除は、2026年入居・…（…）によります。」;
+// that its home has none; or, for a refinancing, that it carries A's.
+QString DeductionSentence(const QString& name, const Plan& plan, const PlanOutcome& outcome, const Plan* a);
+
 // 住宅ローン控除's sum as the figures write it; 「―」 where the plan
 // counts none, or its home's row gives none.
 QString DeductionText(const PlanOutcome& outcome);

@@ -20,7 +20,7 @@ struct PlainYear {
 };
 
 inline QList<PlainYear> PlainDeduction(const PlanOutcome& outcome, qint64 loan, const DeductionTerms& terms,
-                                const DeductionRule& rule)
+                                       const DeductionRule& rule)
 {
     QList<PlainYear> years;
     for (int year = terms.home.movedInYear; year < terms.home.movedInYear + rule.years; ++year) {
@@ -45,11 +45,10 @@ inline QList<PlainYear> PlainDeduction(const PlanOutcome& outcome, qint64 loan, 
         if (terms.taxableIncome) {
             const qint64 tax = IncomeTax(*terms.taxableIncome);
             plain.income = std::min(yen, tax);
-            plain.resident = std::min({yen - plain.income, *terms.taxableIncome * rule.residentPercent / 100,
-                                       rule.residentCap});
+            plain.resident =
+                std::min({yen - plain.income, *terms.taxableIncome * rule.residentPercent / 100, rule.residentCap});
         }
         years << plain;
     }
     return years;
 }
-

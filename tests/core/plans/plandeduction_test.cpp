@@ -3,8 +3,8 @@
 // under way's years to come; and a refinancing carrying A's deduction at
 // A's share, against the plain computation over generated plans.
 #include "comparison.h"
-#include "papertexts.h"
 #include "deduction/plaindeduction.h"
+#include "papertexts.h"
 #include "planreader.h"
 #include "planschedule.h"
 #include "planstart.h"
@@ -123,12 +123,27 @@ TEST(PlanDeduction, TheVerdictIsAfterTheDeductionWhereAPlanCountsIt)
     const PlanOutcome& ob = *after.plans[1].outcome;
     ASSERT_GT(oa.deducted, 0);
     EXPECT_EQ(ob.deducted, 0);
-    EXPECT_EQ(after.headline, u"控除後の総支払額がいちばん少ないのはプランAで、プランBより%1少なくなります。"_s.arg(
-                                  OkuManYen(ob.allPaid - (oa.allPaid - oa.deducted))));
+    EXPECT_EQ(after.headline,
+              u"控除後の総支払額がいちばん少ないのはプランAで、プランBより%1少なくなります。"_s.arg(
+                  OkuManYen(ob.allPaid - (oa.allPaid - oa.deducted))));
     const QStringList texts = ResultTexts(oa, nullptr, false, std::nullopt);
     EXPECT_EQ(texts[kDeductionRow], YenText(oa.deducted));
     EXPECT_EQ(texts[kAfterDeductionRow], YenText(oa.allPaid - oa.deducted));
     EXPECT_EQ(ResultTexts(ob, &oa, false, std::nullopt)[kAfterDeductionRow], u"―"_s);
+    // Which row it follows, above the chart and on paper; the cap that is
+    // not weighed; a home the law gives none.
+    EXPECT_TRUE(
+        after.reasons.contains(u"プランAの住宅ローン控除は、2027年入居・新築・ZEH水準省エネ住宅：借入限度額3,500万円、"
+                               u"控除率0.7％、13年（令和8年度税制改正大綱、2025年12月）によります。"
+                               u"税額による上限は考えていません。"_s))
+        << after.reasons.join(u'\n').toStdString();
+    a.deduction.taxableIncome = u"400万"_s;
+    a.deduction.kind = u"other"_s;
+    const Comparison none = Compare({a, b, std::nullopt});
+    EXPECT_EQ(none.plans[0].outcome->deducted, 0);
+    EXPECT_EQ(ResultTexts(*none.plans[0].outcome, nullptr, false, std::nullopt)[kDeductionRow], u"―"_s);
+    EXPECT_TRUE(none.reasons.contains(u"プランAの入居年月と住宅には、住宅ローン控除がありません。"_s))
+        << none.reasons.join(u'\n').toStdString();
 }
 
 // A loan under way counts the years from its next payment's; its
@@ -179,6 +194,8 @@ TEST(PlanDeduction, ARefinancingCarriesADeductionForItsYearsLeft)
         const Plan& planB = *cb.plan;
         if (planB.Payments() < 120) {
             EXPECT_EQ(cb.outcome->deducted, 0) << "a term under 10 years";
+            EXPECT_TRUE(
+                comparison.reasons.contains(u"プランBは返済期間が10年未満のため、住宅ローン控除を引き継げません。"_s));
             continue;
         }
         DeductionTerms terms = *typedA.deduction;
@@ -187,6 +204,7 @@ TEST(PlanDeduction, ARefinancingCarriesADeductionForItsYearsLeft)
             ++shared;
         }
         ++carried;
+        EXPECT_TRUE(comparison.reasons.contains(u"プランBは、プランAの住宅ローン控除を残りの年数引き継ぎます。"_s));
         EXPECT_EQ(cb.outcome->deducted,
                   PlainSum(PlainDeduction(*cb.outcome, planB.loan, terms, *rule), terms.home.movedInYear, from));
     }
