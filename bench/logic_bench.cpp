@@ -122,6 +122,51 @@ void BM_ThreePlans600(benchmark::State& state)
 }
 BENCHMARK(BM_ThreePlans600)->Unit(benchmark::kMicrosecond);
 
+// The same three with 住宅ローン控除 counted in each (the target: within
+// 1 ms), run alone and through the comparison, which also weighs each
+// 繰上返済 line's lost deduction against the plan without it.
+PlanSet ThreePlans600Deducted()
+{
+    PlanTexts texts;
+    texts.loan = u"5000万"_s;
+    texts.bonusPart = u"1000万"_s;
+    texts.years = u"50"_s;
+    texts.firstPayment = u"2025/1/31"_s;
+    texts.rate = u"0.5"_s;
+    texts.rateType = u"variable"_s;
+    texts.scenario = u"steps"_s;
+    texts.stepFrom = u"3"_s;
+    texts.stepRise = u"0.25"_s;
+    texts.stepCap = u"3"_s;
+    texts.repayments = {{u"every"_s, {}, {}, u"1"_s, u"1"_s, u"49"_s, u"50万"_s, u"lower"_s}};
+    texts.deduction.use = u"on"_s;
+    texts.deduction.kind = u"zeh"_s;
+    texts.deduction.taxableIncome = u"400万"_s;
+    PlanTexts principal = texts;
+    principal.method = u"principal"_s;
+    PlanTexts period = texts;
+    period.rateType = u"period"_s;
+    period.afterRate = u"2"_s;
+    return {texts, principal, period};
+}
+
+void BM_ThreePlans600Deducted(benchmark::State& state)
+{
+    const PlanSet plans = ThreePlans600Deducted();
+    for (auto _ : state)
+        for (const std::optional<PlanTexts>& plan : plans)
+            benchmark::DoNotOptimize(RunPlan(std::get<Plan>(ReadPlan(*plan))).deducted);
+}
+BENCHMARK(BM_ThreePlans600Deducted)->Unit(benchmark::kMicrosecond);
+
+void BM_ThreePlans600DeductedCompared(benchmark::State& state)
+{
+    const PlanSet plans = ThreePlans600Deducted();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Compare(plans).headline);
+}
+BENCHMARK(BM_ThreePlans600DeductedCompared)->Unit(benchmark::kMicrosecond);
+
 // The same with plan A a loan under way, 600 payments left, typed from its
 // bank's paper under the rules, and the comparison worked out whole: the
 // others refinance A, and the month their costs come back is found.

@@ -2,6 +2,7 @@
 
 #include "paperinstalment.h"
 #include "planchoices.h"
+#include "plandeduction.h"
 #include "planreader.h"
 #include "planschedule.h"
 #include "planwords.h"
@@ -61,7 +62,11 @@ ComparedPlan Run(const std::optional<PlanTexts>& texts, bool refinancing)
     }
     const Plan& plan = *(column.plan = std::get<Plan>(std::move(read)));
     column.outcome = RunPlan(plan);
-    column.repaymentNotes = NotesOfLines(RepaymentNotes(plan, *column.outcome), typed, texts->repayments.size());
+    QStringList notes = RepaymentNotes(plan, *column.outcome);
+    const QList<TradeOff> tradeOffs = RepaymentTradeOffs(plan, *column.outcome);
+    for (qsizetype line = 0; line < tradeOffs.size(); ++line)
+        notes[line] += TradeOffNote(tradeOffs[line].interestSaved, tradeOffs[line].deductionLost);
+    column.repaymentNotes = NotesOfLines(notes, typed, texts->repayments.size());
     if (plan.underWay) {
         column.paperMonthly = PaperInstalmentNote(plan, false);
         if (plan.bonusPart > 0)

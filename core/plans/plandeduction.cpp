@@ -1,5 +1,7 @@
 #include "plandeduction.h"
 
+#include "planschedule.h"
+
 #include <algorithm>
 
 void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
@@ -33,4 +35,18 @@ void CountRefinancedDeduction(const Plan& plan, const Plan& a, PlanOutcome& outc
     if (plan.loan > a.loan)
         carried.deduction->share = std::pair{a.loan, plan.loan};
     CountDeduction(carried, outcome, plan.firstPayment.year());
+}
+
+QList<TradeOff> RepaymentTradeOffs(const Plan& plan, const PlanOutcome& outcome)
+{
+    QList<TradeOff> each;
+    if (!outcome.deduction)
+        return each;
+    for (qsizetype line = 0; line < plan.repayments.size(); ++line) {
+        Plan without = plan;
+        without.repayments.removeAt(line);
+        const PlanOutcome ran = RunPlan(without);
+        each << TradeOff{ran.interest - outcome.interest, ran.deducted - outcome.deducted};
+    }
+    return each;
 }

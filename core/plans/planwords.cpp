@@ -483,3 +483,15 @@ QString DeductionSentence(const QString& name, const Plan& plan, const PlanOutco
                             .arg(name, RuleSentence(plan.deduction->home, outcome.deduction->rule));
     return outcome.deduction->cappedByTaxes ? row : row + QStringLiteral("税額による上限は考えていません。");
 }
+
+QString TradeOffNote(qint64 interestSaved, qint64 deductionLost)
+{
+    if (deductionLost == 0)
+        return QStringLiteral("この繰上返済で、利息は%1減ります。控除は変わりません。").arg(YenText(interestSaved));
+    const qint64 net = interestSaved - deductionLost;
+    const QString both = QStringLiteral("この繰上返済で、利息は%1減り、控除は%2減ります")
+                             .arg(YenText(interestSaved), YenText(deductionLost));
+    if (net >= 0)
+        return both + QStringLiteral("（差し引き%1少なくなります）。").arg(YenText(net));
+    return both + QStringLiteral("。控除の減る額のほうが大きく、差し引き%1多くなります。").arg(YenText(-net));
+}

@@ -51,6 +51,11 @@ constexpr int kPaidBackRow = 13;
 constexpr int kDeductionRow = 14;
 constexpr int kAfterDeductionRow = 15;
 bool LumpStandsOut(const PlanOutcome& outcome);
+// What a 繰上返済 line saves in interest and costs in deduction:
+// 「この繰上返済で、利息は412,300円減り、控除は63,400円減ります（差し引き
+// 348,900円少なくなります）。」, and where the deduction lost is larger, so.
+QString TradeOffNote(qint64 interestSaved, qint64 deductionLost);
+
 // Which row of the law a plan's 住宅ローン控除 follows, and whether the
 // taxes cap it: 「プランAの住宅ローン控除は、2026年入居・…（…）によります。」;
 // that its home has none; or, for a refinancing, that it carries A's.

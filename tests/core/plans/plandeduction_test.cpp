@@ -212,4 +212,64 @@ TEST(PlanDeduction, ARefinancingCarriesADeductionForItsYearsLeft)
     EXPECT_GT(shared, 5);
 }
 
+// Each 繰上返済 line says what it saves in interest and costs in deduction,
+// against the plan without it: the guide's example, 1,000,000円 期間短縮型
+// each year for ten years at 0.5 %; and a large 返済額軽減型 one at 0.3 %,
+// whose lost deduction is the larger.
+TEST(PlanDeduction, EachRepaymentSaysWhatItSavesAndWhatItCostsInDeduction)
+{
+    PlanTexts guide;
+    guide.loan = u"40000000"_s;
+    guide.rateType = u"variable"_s;
+    guide.rate = u"0.5"_s;
+    guide.firstPayment = u"2027/2/27"_s;
+    guide.deduction.use = u"on"_s;
+    guide.deduction.movedIn = u"2027/1"_s;
+    guide.deduction.kind = u"zeh"_s;
+    guide.deduction.price = u"45000000"_s;
+    guide.deduction.taxableIncome = u"4000000"_s;
+    RepaymentTexts yearly;
+    yearly.timing = u"every"_s;
+    yearly.everyYears = u"1"_s;
+    yearly.fromYear = u"1"_s;
+    yearly.toYear = u"10"_s;
+    yearly.amount = u"1000000"_s;
+    guide.repayments = {yearly};
+    PlanTexts low = guide;
+    low.loan = u"3000万"_s;
+    low.rate = u"0.3"_s;
+    RepaymentTexts once;
+    once.afterPayment = u"1"_s;
+    once.amount = u"1000万"_s;
+    once.effect = u"lower"_s;
+    low.repayments = {once};
+    const PlanTexts cases[] = {guide, low};
+    for (const PlanTexts& texts : cases) {
+        const Comparison comparison = Compare({texts, std::nullopt, std::nullopt});
+        const ComparedPlan& plan = comparison.plans[0];
+        ASSERT_TRUE(plan.HasFigures()) << TextsOf(plan.messages).join(u' ').toStdString();
+        PlanTexts without = texts;
+        without.repayments.clear();
+        const PlanOutcome plain = RunPlan(std::get<Plan>(ReadPlan(without)));
+        const qint64 saved = plain.interest - plan.outcome->interest;
+        const qint64 lost = plain.deducted - plan.outcome->deducted;
+        ASSERT_GT(saved, 0);
+        ASSERT_GT(lost, 0);
+        ASSERT_EQ(plan.repaymentNotes.size(), 1);
+        EXPECT_TRUE(plan.repaymentNotes[0].endsWith(TradeOffNote(saved, lost))) << plan.repaymentNotes[0].toStdString();
+        if (&texts == &cases[0]) {
+            EXPECT_EQ(saved, 1'331'023);
+            EXPECT_EQ(lost, 511'000);
+        } else {
+            EXPECT_GT(lost, saved) << "at 0.3 %, the deduction lost is the larger";
+        }
+    }
+    EXPECT_EQ(TradeOffNote(412'300, 63'400),
+              u"この繰上返済で、利息は412,300円減り、控除は63,400円減ります（差し引き348,900円少なくなります）。"_s);
+    EXPECT_EQ(TradeOffNote(100'000, 120'000),
+              u"この繰上返済で、利息は100,000円減り、控除は120,000円減ります。"
+              u"控除の減る額のほうが大きく、差し引き20,000円多くなります。"_s);
+    EXPECT_EQ(TradeOffNote(5'000, 0), u"この繰上返済で、利息は5,000円減ります。控除は変わりません。"_s);
+}
+
 } // namespace
