@@ -4,10 +4,36 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kTenYears = 120;
+
+// The year of the 繰上返済 after which a new loan, repaid no further, would
+// end before its payment 120; 0 where none brings it so short.
+int ShortenedUnderTenYears(const Plan& plan, const PlanOutcome& outcome)
+{
+    if (plan.underWay || plan.Payments() < kTenYears || outcome.rows.isEmpty()
+        || outcome.rows.back().number >= kTenYears)
+        return 0;
+    for (const PlanRow& row : outcome.rows) {
+        if (!row.repayment)
+            continue;
+        if (row.balance == 0)
+            return row.date.year();
+        const std::optional<Plan> rest = UnderWayAfter(plan, row.number);
+        if (rest && row.number + RunPlan(*rest).rows.back().number < kTenYears)
+            return row.date.year();
+    }
+    return 0;
+}
+
+} // namespace
+
 void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
 {
     outcome.deduction.reset();
     outcome.deducted = 0;
+    outcome.deductionEndsFrom = 0;
     if (!plan.deduction)
         return;
     QList<BalanceAfter> balances;
@@ -17,9 +43,17 @@ void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
     outcome.deduction = DeductionOf(*plan.deduction, plan.loan, balances);
     if (!outcome.deduction)
         return;
+    // A term cut under 10 years ends it from that year.
+    outcome.deductionEndsFrom = ShortenedUnderTenYears(plan, outcome);
+    Deduction& deduction = *outcome.deduction;
+    for (DeductionYear& year : deduction.years)
+        if (outcome.deductionEndsFrom > 0 && year.year >= outcome.deductionEndsFrom) {
+            deduction.total -= year.Total();
+            year.fromIncomeTax = year.fromResidentTax = 0;
+        }
     // Under way, the years before the next payment's have been deducted.
     const int from = std::max(fromYear, plan.underWay ? plan.firstPayment.year() : 0);
-    for (const DeductionYear& year : outcome.deduction->years)
+    for (const DeductionYear& year : deduction.years)
         if (year.year >= from)
             outcome.deducted += year.Total();
 }

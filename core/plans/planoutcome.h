@@ -51,4 +51,7 @@ struct PlanOutcome {
     // way's from the year of its next payment).
     std::optional<Deduction> deduction;
     qint64 deducted = 0;
+    // The year from which it ends: a 期間短縮型 繰上返済 brought the loan's
+    // whole term under 10 years; 0 where none did.
+    int deductionEndsFrom = 0;
 };

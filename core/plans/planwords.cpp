@@ -479,9 +479,14 @@ QString DeductionSentence(const QString& name, const Plan& plan, const PlanOutco
             : QStringLiteral("%1は返済期間が10年未満のため、住宅ローン控除を引き継げません。").arg(name);
     if (!outcome.deduction)
         return QStringLiteral("%1の入居年月と住宅には、住宅ローン控除がありません。").arg(name);
-    const QString row = QStringLiteral("%1の住宅ローン控除は、%2によります。")
-                            .arg(name, RuleSentence(plan.deduction->home, outcome.deduction->rule));
-    return outcome.deduction->cappedByTaxes ? row : row + QStringLiteral("税額による上限は考えていません。");
+    QString said = QStringLiteral("%1の住宅ローン控除は、%2によります。")
+                       .arg(name, RuleSentence(plan.deduction->home, outcome.deduction->rule));
+    if (!outcome.deduction->cappedByTaxes)
+        said += QStringLiteral("税額による上限は考えていません。");
+    if (outcome.deductionEndsFrom > 0)
+        said += QStringLiteral("繰上返済で返済期間が10年未満になるため、控除は%1年からありません。")
+                    .arg(outcome.deductionEndsFrom);
+    return said;
 }
 
 QString TradeOffNote(qint64 interestSaved, qint64 deductionLost)

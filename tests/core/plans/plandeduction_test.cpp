@@ -272,4 +272,48 @@ TEST(PlanDeduction, EachRepaymentSaysWhatItSavesAndWhatItCostsInDeduction)
     EXPECT_EQ(TradeOffNote(5'000, 0), u"この繰上返済で、利息は5,000円減ります。控除は変わりません。"_s);
 }
 
+// A 期間短縮型 repayment that brings the loan's whole term under 10 years
+// ends the deduction from its year, and the plan's sentence says so; one
+// that leaves 10 years or more ends nothing.
+TEST(PlanDeduction, ATermCutUnderTenYearsEndsTheDeductionFromThatYear)
+{
+    PlanTexts texts;
+    texts.loan = u"2000万"_s;
+    texts.years = u"12"_s;
+    texts.rate = u"1"_s;
+    texts.firstPayment = u"2027/1/27"_s;
+    texts.deduction.use = u"on"_s;
+    texts.deduction.kind = u"zeh"_s;
+    texts.deduction.taxableIncome = u"600万"_s;
+    RepaymentTexts small;
+    small.afterPayment = u"12"_s;
+    small.amount = u"100万"_s;
+    RepaymentTexts large = small;
+    large.afterPayment = u"36"_s;
+    large.amount = u"400万"_s;
+    const auto run = [](const PlanTexts& t) {
+        const Plan plan = std::get<Plan>(ReadPlan(t));
+        return std::pair{plan, RunPlan(plan)};
+    };
+    PlanTexts first = texts;
+    first.repayments = {small};
+    const auto [plainPlan, plain] = run(texts);
+    const auto [firstPlan, afterFirst] = run(first);
+    ASSERT_GE(afterFirst.rows.back().number, 120) << "the first leaves 10 years";
+    EXPECT_EQ(afterFirst.deductionEndsFrom, 0);
+    PlanTexts both = texts;
+    both.repayments = {small, large};
+    const auto [bothPlan, afterBoth] = run(both);
+    ASSERT_LT(afterBoth.rows.back().number, 120);
+    const int year = QDate(2027, 1, 27).addMonths(35).year();
+    EXPECT_EQ(afterBoth.deductionEndsFrom, year);
+    const QList<PlainYear> years =
+        PlainDeduction(afterBoth, bothPlan.loan, *bothPlan.deduction, *RuleFor(bothPlan.deduction->home));
+    EXPECT_EQ(afterBoth.deducted, PlainSum(years, 2026, 0) - PlainSum(years, 2026, year));
+    for (const DeductionYear& y : afterBoth.deduction->years)
+        EXPECT_EQ(y.Total() == 0, y.year >= year) << y.year;
+    EXPECT_TRUE(DeductionSentence(u"プランA"_s, bothPlan, afterBoth, nullptr)
+                    .endsWith(u"繰上返済で返済期間が10年未満になるため、控除は%1年からありません。"_s.arg(year)));
+}
+
 } // namespace
