@@ -34,6 +34,7 @@ void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
     outcome.deduction.reset();
     outcome.deducted = 0;
     outcome.deductionEndsFrom = 0;
+    outcome.deductionCountedFrom = 0;
     if (!plan.deduction)
         return;
     QList<BalanceAfter> balances;
@@ -53,6 +54,7 @@ void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
         }
     // Under way, the years before the next payment's have been deducted.
     const int from = std::max(fromYear, plan.underWay ? plan.firstPayment.year() : 0);
+    outcome.deductionCountedFrom = from;
     for (const DeductionYear& year : deduction.years)
         if (year.year >= from)
             outcome.deducted += year.Total();

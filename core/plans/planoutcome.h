@@ -54,4 +54,7 @@ struct PlanOutcome {
     // The year from which it ends: a 期間短縮型 繰上返済 brought the loan's
     // whole term under 10 years; 0 where none did.
     int deductionEndsFrom = 0;
+    // The first year `deducted` counts: a loan under way's next payment's,
+    // a refinancing's switch; 0 for all of them.
+    int deductionCountedFrom = 0;
 };

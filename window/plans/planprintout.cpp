@@ -7,6 +7,7 @@
 #include "planchart.h"
 #include "planrows.h"
 #include "planwords.h"
+#include "planyears.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -257,6 +258,39 @@ void SchedulePage(QPainter& painter, const Pages& pages, const PrintedPlan& plan
     }
 }
 
+// A plan's years on paper, from `from` to before `to`, under their
+// headings: the year a column as wide as two of the amounts' halves.
+void YearsPage(QPainter& painter, const Pages& pages, const PrintedPlan& plan, const QList<PlanYear>& years,
+               qsizetype from, qsizetype to)
+{
+    const QRect page = pages.Page();
+    const int line = pages.Line();
+    int y = page.top();
+    painter.setPen(plan.charted.colour);
+    Text(painter, page.left(), y, plan.charted.name + QStringLiteral("の年ごとの返済"));
+    painter.setPen(Qt::black);
+    y += 2 * line;
+    const QStringList headings = PlanYearHeadings(plan.Outcome());
+    const int width = page.width() / int(headings.size());
+    const auto cells = [&](const QStringList& texts, int top) {
+        for (qsizetype c = 0; c < texts.size(); ++c)
+            painter.drawText(QRect(page.left() + int(c) * width, top, width - line / 3, line),
+                             (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter, texts[c]);
+    };
+    cells(headings, y);
+    painter.drawLine(page.left(), y + line, page.right(), y + line);
+    y += line;
+    for (qsizetype r = from; r < to; ++r) {
+        cells(PlanYearTexts(plan.Outcome(), years[r]), y);
+        y += line;
+    }
+}
+
+qsizetype PagesFor(qsizetype lines, int rowsOnAPage)
+{
+    return (lines + rowsOnAPage - 1) / rowsOnAPage;
+}
+
 } // namespace
 
 int PrintPlans(QPagedPaintDevice& device, const Comparison& comparison, const QDate& madeOn)
@@ -269,17 +303,25 @@ int PrintPlans(QPagedPaintDevice& device, const Comparison& comparison, const QD
     font.setPointSizeF(9);
     painter.setFont(QFont(font, &device));
     const int rowsOnAPage = Pages(device, painter, 0).RowsOnAPage();
+    // Each plan's schedule, then its years.
     int count = 1;
     for (const PrintedPlan& plan : plans)
-        count += int((Lines(plan) + rowsOnAPage - 1) / rowsOnAPage);
+        count += int(PagesFor(Lines(plan), rowsOnAPage) + PagesFor(PlanYears(plan.Outcome()).size(), rowsOnAPage));
     Pages pages(device, painter, count);
     FirstPage(painter, pages, comparison, plans, madeOn);
-    for (const PrintedPlan& plan : plans)
+    for (const PrintedPlan& plan : plans) {
         for (qsizetype from = 0; from < Lines(plan); from += rowsOnAPage) {
             if (!pages.Next())
                 return 0;
             SchedulePage(painter, pages, plan, from, std::min<qsizetype>(from + rowsOnAPage, Lines(plan)));
         }
+        const QList<PlanYear> years = PlanYears(plan.Outcome());
+        for (qsizetype from = 0; from < years.size(); from += rowsOnAPage) {
+            if (!pages.Next())
+                return 0;
+            YearsPage(painter, pages, plan, years, from, std::min<qsizetype>(from + rowsOnAPage, years.size()));
+        }
+    }
     pages.Foot();
     return painter.end() ? count : 0;
 }

@@ -9,6 +9,7 @@
 #include "planschedule.h"
 #include "planstart.h"
 #include "planwords.h"
+#include "planyears.h"
 #include "qstringprinter.h"
 #include "yen.h"
 
@@ -314,6 +315,78 @@ TEST(PlanDeduction, ATermCutUnderTenYearsEndsTheDeductionFromThatYear)
         EXPECT_EQ(y.Total() == 0, y.year >= year) << y.year;
     EXPECT_TRUE(DeductionSentence(u"プランA"_s, bothPlan, afterBoth, nullptr)
                     .endsWith(u"繰上返済で返済期間が10年未満になるため、控除は%1年からありません。"_s.arg(year)));
+}
+
+// Year by year, for every plan: each calendar year's payments and
+// interest summed from the rows, the balance after its last one, and the
+// deduction's year where there is one; the years in the deduction's
+// columns only where the plan counts it.
+TEST(PlanYears, SumEachCalendarYearAndCarryItsDeduction)
+{
+    std::mt19937 random(2027);
+    for (int i = 0; i < 60; ++i) {
+        Plan plan;
+        plan.loan = qint64(Pick(random, 500, 6000)) * 10'000;
+        plan.bonusPart = Pick(random, 0, 1) ? plan.loan / 5 : 0;
+        plan.years = Pick(random, 5, 35);
+        plan.firstPayment = QDate(Pick(random, 2020, 2030), Pick(random, 1, 12), Pick(random, 1, 28));
+        plan.rates.first = Pick(random, 100, 3000);
+        if (Pick(random, 0, 1)) {
+            plan.deduction.emplace();
+            const QDate moved = plan.firstPayment.addMonths(-Pick(random, 1, 20));
+            plan.deduction->home.movedInYear = moved.year();
+            plan.deduction->home.movedInMonth = moved.month();
+            plan.deduction->home.kind = HomeGrade::Zeh;
+            if (Pick(random, 0, 1))
+                plan.deduction->taxableIncome = qint64(Pick(random, 100, 1000)) * 10'000;
+        }
+        SCOPED_TRACE(i);
+        const PlanOutcome outcome = RunPlan(plan);
+        const QList<PlanYear> years = PlanYears(outcome);
+        ASSERT_FALSE(years.isEmpty());
+        const int first = plan.deduction ? std::min(plan.deduction->home.movedInYear, plan.firstPayment.year())
+                                         : plan.firstPayment.year();
+        EXPECT_EQ(years.front().year, first);
+        EXPECT_EQ(years.back().year, outcome.rows.back().date.year());
+        qint64 paid = 0;
+        for (qsizetype y = 0; y < years.size(); ++y) {
+            const PlanYear& year = years[y];
+            EXPECT_EQ(year.year, first + y);
+            qint64 yearPaid = 0, yearInterest = 0, balance = plan.loan;
+            for (const PlanRow& row : outcome.rows) {
+                if (row.date.year() == year.year) {
+                    yearPaid += row.payment;
+                    yearInterest += row.interest;
+                }
+                if (row.date.year() <= year.year)
+                    balance = row.balance;
+            }
+            EXPECT_EQ(year.paid, yearPaid) << year.year;
+            EXPECT_EQ(year.interest, yearInterest) << year.year;
+            EXPECT_EQ(year.yearEndBalance, balance) << year.year;
+            paid += year.paid;
+            const QStringList texts = PlanYearTexts(outcome, year);
+            ASSERT_EQ(texts.size(), PlanYearHeadings(outcome).size());
+            EXPECT_EQ(texts[0], u"%1年"_s.arg(year.year));
+            EXPECT_EQ(texts[3], GroupedText(balance));
+            const DeductionYear* deducted = nullptr;
+            if (outcome.deduction)
+                for (const DeductionYear& d : outcome.deduction->years)
+                    if (d.year == year.year)
+                        deducted = &d;
+            ASSERT_EQ(year.deduction.has_value(), deducted != nullptr);
+            if (deducted) {
+                EXPECT_EQ(texts[5], GroupedText(deducted->Total()));
+                if (deducted->fromResidentTax > 0) {
+                    EXPECT_EQ(texts[7], GroupedText(deducted->fromResidentTax));
+                }
+            } else if (outcome.deduction) {
+                EXPECT_EQ(texts[5], u"―"_s);
+            }
+        }
+        EXPECT_EQ(paid, outcome.total);
+        EXPECT_EQ(PlanYearHeadings(outcome).size(), !outcome.deduction ? 4 : outcome.deduction->cappedByTaxes ? 8 : 6);
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "plantexts.h"
 #include "planwindow.h"
 #include "planwords.h"
+#include "planyears.h"
 #include "qstringprinter.h"
 #include "readfile.h"
 #include "refinancing.h"
@@ -1360,6 +1361,63 @@ TEST_F(Plans, EachFieldShowsItsExampleAndItsWords)
     EXPECT_EQ(Field(0, "month")->placeholderText(), u"2030/6"_s);
     EXPECT_EQ(Field(0, "amount")->placeholderText(), u"100万"_s);
     EXPECT_EQ(WordsBeside(window, *Field(0, "amount")).second, u"円"_s);
+}
+
+} // namespace
+
+namespace {
+
+// 返済予定表… shows the plan by year too, in a tab Alt+2 reaches: each
+// year's payments, interest and end balance, and with 住宅ローン控除 its
+// columns; the figures and the sentence say the deduction's sum and row.
+TEST_F(Plans, TheScheduleShowsEachYearAndItsDeduction)
+{
+    PlanWindow& window = Open();
+    PlanTexts a = Designed();
+    a.deduction.use = u"on"_s;
+    a.deduction.kind = u"zeh"_s;
+    a.deduction.taxableIncome = u"300万"_s;
+    window.StartFrom(a);
+    const PlanOutcome& outcome = *window.outcome(0);
+    ASSERT_TRUE(outcome.deduction);
+    EXPECT_EQ(window.ResultText(0, Deducted), YenText(outcome.deducted));
+    EXPECT_EQ(window.ResultText(0, AfterDeduction), YenText(outcome.allPaid - outcome.deducted));
+    EXPECT_TRUE(window.findChild<QLabel*>(u"resultA%1"_s.arg(int(Deducted)))->isVisibleTo(&window));
+    QTest::mouseClick(window.findChild<QPushButton*>(u"scheduleA"_s), Qt::LeftButton);
+    PlanScheduleWindow* schedule = window.scheduleWindow();
+    ASSERT_TRUE(schedule);
+    QTableWidget& years = schedule->years();
+    const QList<PlanYear> expected = PlanYears(outcome);
+    ASSERT_EQ(years.rowCount(), expected.size());
+    ASSERT_EQ(years.columnCount(), 8);
+    EXPECT_EQ(years.horizontalHeaderItem(5)->text(), u"控除額"_s);
+    for (int r = 0; r < years.rowCount(); ++r) {
+        const QStringList texts = PlanYearTexts(outcome, expected[r]);
+        for (int c = 0; c < years.columnCount(); ++c)
+            EXPECT_EQ(years.item(r, c)->text(), texts[c]) << r << " " << c;
+    }
+    // On paper, after the plan's schedule: its years, as the tab shows them.
+    answered = folder.filePath(u"years.pdf"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"pdf"_s), Qt::LeftButton);
+    const QList<QList<QStringList>> pages = ReadPages(answered);
+    QList<QStringList> printed;
+    bool heading = false;
+    for (const QList<QStringList>& page : pages)
+        if (page.front() == QStringList{u"プランAの年ごとの返済"_s}) {
+            heading = true;
+            for (const QStringList& line : page)
+                if (line.front().endsWith(u'年') && line.front().front().isDigit())
+                    printed << line;
+        }
+    EXPECT_TRUE(heading);
+    ASSERT_EQ(printed.size(), expected.size());
+    for (qsizetype r = 0; r < expected.size(); ++r)
+        EXPECT_EQ(printed[r], PlanYearTexts(outcome, expected[r]).replaceInStrings(u"―"_s, u"—"_s)) << r;
+    // Without the deduction, the year's own four columns.
+    window.SetPlanA(Designed());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"scheduleA"_s), Qt::LeftButton);
+    EXPECT_EQ(schedule->years().columnCount(), 4);
+    EXPECT_FALSE(window.findChild<QLabel*>(u"resultA%1"_s.arg(int(Deducted)))->isVisibleTo(&window));
 }
 
 } // namespace
