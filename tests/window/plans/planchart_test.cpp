@@ -211,6 +211,8 @@ TEST(PlanChart, DrawnEachPartInItsPlace)
                           legend.front().first - plot.bottom() - 2);
         const QList<drawing::Run> yearLine = drawing::Rows(image, under, drawing::Ink);
         ASSERT_EQ(yearLine.size(), 1) << "the years on one line between the plot and the legend";
+        EXPECT_LT(legend.front().first - yearLine[0].last, line) << "the plot down to the years, the legend under them";
+        EXPECT_LT(yearLine[0].first - plot.bottom(), line) << "the years just under the plot";
         const QList<drawing::Run> years = drawing::Columns(
             image, QRect(under.left(), yearLine[0].first, under.width(), yearLine[0].last + 1 - yearLine[0].first),
             drawing::Ink, 1, line / 2);
