@@ -220,6 +220,22 @@ TEST(ChartWindow, DrawnEachPartInItsPlace)
     const SeenPlot payments = See(image, QRect(half, 0, image.width() - half, image.height()), line);
     ASSERT_GT(payments.frame.width(), half / 2);
     ExpectAxes(payments, years, line);
+    // Above the plot at its right, the legend: each colour's box, then its
+    // word, level with it.
+    const QRect above(half, 0, image.width() - half, payments.frame.top() - 1);
+    const QRect principalBox = drawing::Bounds(image, above, Principal);
+    const QRect interestBox = drawing::Bounds(image, above, Interest);
+    ASSERT_FALSE(principalBox.isEmpty());
+    ASSERT_FALSE(interestBox.isEmpty());
+    EXPECT_LT(principalBox.right(), interestBox.left());
+    for (const auto& [box, next] :
+         {std::pair{principalBox, interestBox.left()}, std::pair{interestBox, image.width()}}) {
+        const QRect word =
+            drawing::Bounds(image, QRect(box.right() + 1, 0, next - box.right() - 1, payments.frame.top() - 1), Words);
+        ASSERT_FALSE(word.isEmpty()) << "a word after each box";
+        EXPECT_LT(word.left() - box.right(), line / 2);
+        EXPECT_NEAR(word.center().y(), box.center().y(), line / 4.0);
+    }
     // Each year's principal and interest on the one span between its
     // start and its end.
     const QRect bars(payments.frame.left() + 2, payments.frame.top() + 1, payments.frame.width() - 2,
