@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -200,20 +202,53 @@ TEST(ChartWindow, DrawnEachPartInItsPlace)
     ExpectAxes(balance, years, line);
     // The line from the starting balance through each year's end, the
     // value axis from 0 at the frame's foot.
+    // The line's core in a column: its darkest rows, where smoothing has
+    // not blended it with the white above or the filled area below.
     const auto lineAt = [&](double year) {
         const int x = int(std::lround(balance.X(year, years)));
-        return drawing::Rows(image, QRect(x, balance.frame.top() - 2, 1, balance.frame.height() + 4), BalanceLine);
+        const QRect column(x, balance.frame.top() - 2, 1, balance.frame.height() + 4);
+        int darkest = 256;
+        for (int y = column.top(); y <= column.bottom(); ++y)
+            if (BalanceLine(image.pixel(x, y)))
+                darkest = std::min(darkest, qGreen(image.pixel(x, y)));
+        return drawing::Rows(
+            image, column, [&](QRgb p) { return BalanceLine(p) && qGreen(p) <= darkest + 10; }, 1, int(2 * ratio));
     };
-    // Straight between the year ends: half way, half way between them.
+    // Straight between the year ends: at the middle of the column looked
+    // at, the balance that far between them.
     const auto endOf = [&](int year) { return year == 0 ? data.startingBalance : data.years[year - 1].endBalance; };
-    const QList<drawing::Run> first = lineAt(1);
-    ASSERT_EQ(first.size(), 1) << "the balance line at year 1";
-    const double perYen = (balance.frame.bottom() - first[0].Middle()) / endOf(1);
+    const auto valueAt = [&](double year) {
+        const double seen =
+            (std::lround(balance.X(year, years)) + 0.5 - balance.frame.left()) * years / balance.frame.width();
+        const int before = std::clamp(int(std::floor(seen)), 0, years - 1);
+        return endOf(before) + (endOf(before + 1) - endOf(before)) * (seen - before);
+    };
+    // Where it is drawn, fitted to the balances as a straight scale: each
+    // point on it, and the scale's 0 on the frame's foot.
+    QList<std::pair<double, double>> seen; // (balance, row)
     for (double y = 0.5; y < years; y += 0.5) {
         const QList<drawing::Run> at = lineAt(y);
         ASSERT_EQ(at.size(), 1) << "the balance line at year " << y;
-        const double value = (endOf(int(std::floor(y))) + endOf(int(std::ceil(y)))) / 2;
-        EXPECT_NEAR(balance.frame.bottom() - at[0].Middle(), perYen * value, 3 * ratio) << "year " << y;
+        seen << std::pair{valueAt(y), at[0].Middle()};
+    }
+    double sv = 0, sr = 0, svv = 0, svr = 0;
+    for (const auto& [v, r] : seen) {
+        sv += v;
+        sr += r;
+        svv += v * v;
+        svr += v * r;
+    }
+    const double n = double(seen.size());
+    const double perYen = (n * svr - sv * sr) / (n * svv - sv * sv);
+    const double zero = (sr - perYen * sv) / n;
+    EXPECT_NEAR(zero, balance.frame.bottom(), 3 * ratio) << "the balance's 0 on the axis";
+    EXPECT_LT(perYen, 0) << "larger balances higher";
+    for (qsizetype i = 0; i < seen.size(); ++i) {
+        // A pixel's doubt about the column moves a steep line by its slope.
+        const double y = 0.5 * double(i + 1);
+        const double slope =
+            std::abs(perYen * (valueAt(y + 0.1) - valueAt(y - 0.1))) / (0.2 * balance.frame.width() / years);
+        EXPECT_NEAR(seen[i].second, zero + perYen * seen[i].first, ratio * (1 + slope)) << "year " << y;
     }
 
     SCOPED_TRACE("年ごとの返済額");
@@ -240,24 +275,38 @@ TEST(ChartWindow, DrawnEachPartInItsPlace)
     // start and its end.
     const QRect bars(payments.frame.left() + 2, payments.frame.top() + 1, payments.frame.width() - 2,
                      payments.frame.height() - 2);
-    const QList<drawing::Run> principal = drawing::Columns(image, bars, Principal);
-    const QList<drawing::Run> interest = drawing::Columns(image, bars, Interest);
     // A last year of a few hundred yen stands less than a pixel high.
     double largest = 0;
     for (const LoanYear& year : data.years)
         largest = std::max(largest, year.principal + year.interest);
-    int tall = 0;
-    while (tall < years && data.years[tall].principal > largest / 50)
-        ++tall;
-    ASSERT_GE(tall, years - 1);
-    ASSERT_GE(principal.size(), tall);
-    ASSERT_LE(principal.size(), years);
-    ASSERT_EQ(interest.size(), principal.size());
-    for (int y = 0; y < tall; ++y) {
-        EXPECT_NEAR(principal[y].Middle(), payments.X(y + 0.5, years), ratio) << "year " << y + 1;
-        EXPECT_NEAR(interest[y].first, principal[y].first, ratio) << "year " << y + 1;
-        EXPECT_NEAR(interest[y].last, principal[y].last, ratio) << "year " << y + 1;
+    const auto column = [&](double year, const drawing::Looked& looked) {
+        const int x = int(std::floor(payments.X(year, years)));
+        return drawing::Count(image, QRect(x, bars.top(), 1, bars.height()), looked);
+    };
+    for (int y = 0; y < years; ++y) {
+        const LoanYear& year = data.years[y];
+        const int principal = column(y + 0.5, Principal);
+        if (year.principal > largest / 50) {
+            EXPECT_GT(principal, 0) << "year " << y + 1 << "'s principal in the middle of its span";
+        }
+        if (year.interest > largest / 50) {
+            EXPECT_GT(column(y + 0.5, Interest), 0) << "year " << y + 1 << "'s interest over it";
+        }
+        // Between two years, a gap: a column near their boundary that no
+        // bar covers whole.
+        if (y > 0 && year.principal > largest / 50) {
+            const auto whole = [](QRgb p) { return Principal(p) && qRed(p) < 20; };
+            const int x = int(std::floor(payments.X(y, years)));
+            int least = INT_MAX;
+            for (int c = x - int(ratio); c <= x + int(ratio); ++c)
+                least = std::min(least, drawing::Count(image, QRect(c, bars.top(), 1, bars.height()), whole));
+            EXPECT_EQ(least, 0) << "the gap before year " << y + 1;
+        }
     }
+    // Every bar within the frame.
+    const QRect drawn = drawing::Bounds(image, bars.adjusted(-int(4 * ratio), 0, int(4 * ratio), 0), Principal);
+    EXPECT_GE(drawn.left(), payments.frame.left());
+    EXPECT_LE(drawn.right(), payments.frame.right());
 }
 
 // From 1E+15 yen the axes would write amounts in exponents: no chart, and
