@@ -96,8 +96,8 @@ BENCHMARK(BM_PrepayLowerInstalment)->Unit(benchmark::kMicrosecond);
 
 // 返済プラン比較 recalculates as the user types: three plans of 600 payments,
 // each with a 返済額軽減型 repayment every year, each decided where it falls,
-// from their texts, within 1 ms.
-void BM_ThreePlans600(benchmark::State& state)
+// from their texts, within 1 ms; with 住宅ローン控除 counted in each or not.
+PlanSet ThreePlans600(bool deducted)
 {
     PlanTexts texts;
     texts.loan = u"5000万"_s;
@@ -111,37 +111,11 @@ void BM_ThreePlans600(benchmark::State& state)
     texts.stepRise = u"0.25"_s;
     texts.stepCap = u"3"_s;
     texts.repayments = {{u"every"_s, {}, {}, u"1"_s, u"1"_s, u"49"_s, u"50万"_s, u"lower"_s}};
-    PlanTexts principal = texts;
-    principal.method = u"principal"_s;
-    PlanTexts period = texts;
-    period.rateType = u"period"_s;
-    period.afterRate = u"2"_s;
-    for (auto _ : state)
-        for (const PlanTexts& plan : {texts, principal, period})
-            benchmark::DoNotOptimize(RunPlan(std::get<Plan>(ReadPlan(plan))).total);
-}
-BENCHMARK(BM_ThreePlans600)->Unit(benchmark::kMicrosecond);
-
-// The same three with 住宅ローン控除 counted in each (the target: within
-// 1 ms), run alone and through the comparison, which also weighs each
-// 繰上返済 line's lost deduction against the plan without it.
-PlanSet ThreePlans600Deducted()
-{
-    PlanTexts texts;
-    texts.loan = u"5000万"_s;
-    texts.bonusPart = u"1000万"_s;
-    texts.years = u"50"_s;
-    texts.firstPayment = u"2025/1/31"_s;
-    texts.rate = u"0.5"_s;
-    texts.rateType = u"variable"_s;
-    texts.scenario = u"steps"_s;
-    texts.stepFrom = u"3"_s;
-    texts.stepRise = u"0.25"_s;
-    texts.stepCap = u"3"_s;
-    texts.repayments = {{u"every"_s, {}, {}, u"1"_s, u"1"_s, u"49"_s, u"50万"_s, u"lower"_s}};
-    texts.deduction.use = u"on"_s;
-    texts.deduction.kind = u"zeh"_s;
-    texts.deduction.taxableIncome = u"400万"_s;
+    if (deducted) {
+        texts.deduction.use = u"on"_s;
+        texts.deduction.kind = u"zeh"_s;
+        texts.deduction.taxableIncome = u"400万"_s;
+    }
     PlanTexts principal = texts;
     principal.method = u"principal"_s;
     PlanTexts period = texts;
@@ -150,9 +124,20 @@ PlanSet ThreePlans600Deducted()
     return {texts, principal, period};
 }
 
+void BM_ThreePlans600(benchmark::State& state)
+{
+    const PlanSet plans = ThreePlans600(false);
+    for (auto _ : state)
+        for (const std::optional<PlanTexts>& plan : plans)
+            benchmark::DoNotOptimize(RunPlan(std::get<Plan>(ReadPlan(*plan))).total);
+}
+BENCHMARK(BM_ThreePlans600)->Unit(benchmark::kMicrosecond);
+
+// Run alone and through the comparison, which also weighs each 繰上返済
+// line's lost deduction against the plan without it.
 void BM_ThreePlans600Deducted(benchmark::State& state)
 {
-    const PlanSet plans = ThreePlans600Deducted();
+    const PlanSet plans = ThreePlans600(true);
     for (auto _ : state)
         for (const std::optional<PlanTexts>& plan : plans)
             benchmark::DoNotOptimize(RunPlan(std::get<Plan>(ReadPlan(*plan))).deducted);
@@ -161,7 +146,7 @@ BENCHMARK(BM_ThreePlans600Deducted)->Unit(benchmark::kMicrosecond);
 
 void BM_ThreePlans600DeductedCompared(benchmark::State& state)
 {
-    const PlanSet plans = ThreePlans600Deducted();
+    const PlanSet plans = ThreePlans600(true);
     for (auto _ : state)
         benchmark::DoNotOptimize(Compare(plans).headline);
 }
