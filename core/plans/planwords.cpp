@@ -152,7 +152,7 @@ QStringList ResultLabels(bool underWay)
             QStringLiteral("Aとの差（総支払額）"),
             QStringLiteral("Aとの差（完済時期）"),
             QStringLiteral("諸費用を取り戻す時期"),
-            QStringLiteral("住宅ローン控除"),
+            underWay ? QStringLiteral("これからの控除の合計") : QStringLiteral("控除の合計"),
             underWay ? QStringLiteral("控除後のこれからの総支払額") : QStringLiteral("控除後の総支払額")};
 }
 

@@ -46,7 +46,7 @@ constexpr int kSwitchRow = 7;
 constexpr int kLumpRow = 10;
 // The row of 諸費用を取り戻す時期.
 constexpr int kPaidBackRow = 13;
-// The rows of 住宅ローン控除 and of 控除後の総支払額, shown where a plan
+// The rows of 控除の合計 and of 控除後の総支払額, shown where a plan
 // counts the deduction.
 constexpr int kDeductionRow = 14;
 constexpr int kAfterDeductionRow = 15;
