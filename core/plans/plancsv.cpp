@@ -4,6 +4,7 @@
 #include "planchoices.h"
 #include "planrates.h"
 #include "planrows.h"
+#include "planyears.h"
 
 namespace {
 
@@ -27,5 +28,13 @@ std::optional<QByteArray> PlanCsvBytes(const Plan& plan, const PlanOutcome& outc
     text += headings.join(u',') + QStringLiteral("\r\n");
     for (const PlanRow& row : outcome.rows)
         text += PlanRowFields(row).join(u',') + QStringLiteral("\r\n");
+    return ToCp932(text);
+}
+
+std::optional<QByteArray> PlanYearsCsvBytes(const PlanOutcome& outcome)
+{
+    QString text = PlanYearHeadings(outcome).join(u',') + QStringLiteral("\r\n");
+    for (const PlanYear& year : PlanYears(outcome))
+        text += PlanYearFields(outcome, year).join(u',') + QStringLiteral("\r\n");
     return ToCp932(text);
 }

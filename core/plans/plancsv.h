@@ -13,3 +13,7 @@
 // difference, as it adds to what the plan costs: 「借り換え時の差額,200000,
 // 手元から払う」. Nothing where the system cannot write the code page.
 std::optional<QByteArray> PlanCsvBytes(const Plan& plan, const PlanOutcome& outcome, bool refinancing = false);
+
+// A plan year by year as CSV in code page 932: the 年ごと tab's columns,
+// plain numbers, the deduction's cells empty outside its years.
+std::optional<QByteArray> PlanYearsCsvBytes(const PlanOutcome& outcome);

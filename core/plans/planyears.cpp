@@ -46,16 +46,36 @@ QStringList PlanYearHeadings(const PlanOutcome& outcome)
     return headings;
 }
 
+namespace {
+
+QStringList YearCells(const PlanOutcome& outcome, const PlanYear& year, QString (*amount)(qint64), const QString& none)
+{
+    QStringList cells{QString::number(year.year), amount(year.paid), amount(year.interest),
+                      amount(year.yearEndBalance)};
+    if (!outcome.deduction)
+        return cells;
+    const std::optional<DeductionYear>& d = year.deduction;
+    cells << (d ? amount(d->base) : none) << (d ? amount(d->Total()) : none);
+    if (outcome.deduction->cappedByTaxes)
+        cells << (d ? amount(d->fromIncomeTax) : none) << (d ? amount(d->fromResidentTax) : none);
+    return cells;
+}
+
+QString Plain(qint64 yen)
+{
+    return QString::number(yen);
+}
+
+} // namespace
+
 QStringList PlanYearTexts(const PlanOutcome& outcome, const PlanYear& year)
 {
-    QStringList texts{QStringLiteral("%1年").arg(year.year), GroupedText(year.paid), GroupedText(year.interest),
-                      GroupedText(year.yearEndBalance)};
-    if (!outcome.deduction)
-        return texts;
-    const QString none = QStringLiteral("―");
-    const std::optional<DeductionYear>& d = year.deduction;
-    texts << (d ? GroupedText(d->base) : none) << (d ? GroupedText(d->Total()) : none);
-    if (outcome.deduction->cappedByTaxes)
-        texts << (d ? GroupedText(d->fromIncomeTax) : none) << (d ? GroupedText(d->fromResidentTax) : none);
+    QStringList texts = YearCells(outcome, year, GroupedText, QStringLiteral("―"));
+    texts[0] += u'年';
     return texts;
+}
+
+QStringList PlanYearFields(const PlanOutcome& outcome, const PlanYear& year)
+{
+    return YearCells(outcome, year, Plain, QString());
 }

@@ -28,6 +28,8 @@ QList<PlanYear> PlanYears(const PlanOutcome& outcome);
 // 控除の対象額 and 控除額, with 課税所得 also うち所得税 and うち住民税.
 QStringList PlanYearHeadings(const PlanOutcome& outcome);
 
-// A year under those columns, amounts grouped; 「―」 in the deduction's
-// columns outside its years.
+// A year under those columns: on the screen and on paper with its amounts
+// grouped and 「―」 in the deduction's columns outside its years; in a
+// file as plain numbers, those columns empty.
 QStringList PlanYearTexts(const PlanOutcome& outcome, const PlanYear& year);
+QStringList PlanYearFields(const PlanOutcome& outcome, const PlanYear& year);

@@ -82,3 +82,16 @@ SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString
         return {SaveFailedText(path, written.failure), true};
     return {QStringLiteral("プラン%1の返済予定表を %2 に保存しました。").arg(name, Shown(path))};
 }
+
+SaveOutcome SaveYearsCsv(QWidget* parent, const PathAsker& ask, const QString& name, const ComparedPlan& plan)
+{
+    const QString path = ask(parent, Offered(QStringLiteral("返済プラン%1_年ごと.csv").arg(name)));
+    if (path.isEmpty())
+        return {};
+    const std::optional<QByteArray> bytes = PlanYearsCsvBytes(*plan.outcome);
+    if (!bytes)
+        return {SaveFailedText(path, WriteFailure::Other), true};
+    if (const FileWritten written = WriteWholeFile(*bytes, path); !written)
+        return {SaveFailedText(path, written.failure), true};
+    return {QStringLiteral("プラン%1の年ごとの返済を %2 に保存しました。").arg(name, Shown(path))};
+}

@@ -44,6 +44,8 @@ SaveOutcome SavePlanFileAt(const QString& path, const PlanSet& plans);
 // Plan `name`'s schedule ("A"), with the switch's difference where it
 // refinances plan A.
 SaveOutcome SaveScheduleCsv(QWidget* parent, const PathAsker& ask, const QString& name, const ComparedPlan& plan);
+// The plan year by year, as 返済予定表's 年ごと tab shows it.
+SaveOutcome SaveYearsCsv(QWidget* parent, const PathAsker& ask, const QString& name, const ComparedPlan& plan);
 
 // "… に保存できませんでした。…", naming the file and why.
 QString SaveFailedText(const QString& path, WriteFailure failure = WriteFailure::Other);

@@ -70,6 +70,10 @@ PlanScheduleWindow::PlanScheduleWindow(QWidget* owner)
     layout->addWidget(tabs_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    auto* saveYears = new QPushButton(QStringLiteral("年ごとを CSV に保存…"));
+    saveYears->setObjectName(QStringLiteral("saveYears"));
+    connect(saveYears, &QPushButton::clicked, this, &PlanScheduleWindow::yearsCsvRequested);
+    buttons->addWidget(saveYears);
     buttons->addWidget(CreateCloseButton());
     layout->addLayout(buttons);
     // As many rows in view as the screen has room for.

@@ -21,6 +21,10 @@ public:
     QTableWidget& years() { return *years_; }
     QTabWidget& tabs() { return *tabs_; }
 
+signals:
+    // 「年ごとを CSV に保存…」 was pressed.
+    void yearsCsvRequested();
+
 private:
     QTabWidget* tabs_;
     QTableWidget* table_;

@@ -446,7 +446,10 @@ void PlanWindow::ShowSchedule(int plan)
         scheduleWindow_ = new PlanScheduleWindow(this);
         scheduleWindow_->SetHelpHeading(HelpSection::Plans);
         connect(scheduleWindow_, &ToolWindow::helpRequested, this, &ToolWindow::helpRequested);
+        connect(scheduleWindow_, &PlanScheduleWindow::yearsCsvRequested, this,
+                [this] { SaveYearsCsvOf(scheduleShown_); });
     }
+    scheduleShown_ = plan;
     scheduleWindow_->SetSchedule(Letter(plan), *comparison_.plans[plan].outcome);
     scheduleWindow_->ShowInFront();
 }
@@ -458,6 +461,14 @@ void PlanWindow::SaveCsv(int plan)
     // The dialog's event loop may change the plans.
     const ComparedPlan saved = comparison_.plans[plan];
     Say(SaveScheduleCsv(this, askers_.saveCsv, Letter(plan), saved));
+}
+
+void PlanWindow::SaveYearsCsvOf(int plan)
+{
+    if (!comparison_.plans[plan].HasFigures())
+        return;
+    const ComparedPlan saved = comparison_.plans[plan];
+    Say(SaveYearsCsv(scheduleWindow_, askers_.saveCsv, Letter(plan), saved));
 }
 
 void PlanWindow::SavePlans()

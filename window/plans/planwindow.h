@@ -88,6 +88,8 @@ public:
     void EmptyOrRestore(int plan);
     void ShowSchedule(int plan);
     void SaveCsv(int plan);
+    // The plan 返済予定表 shows, year by year.
+    void SaveYearsCsvOf(int plan);
     void OpenPlans();
     void OpenRecent(const QString& path);
     void SavePlans();
@@ -160,6 +162,7 @@ private:
     QLabel* notice_;
     QTimer sessionTimer_;
     PlanScheduleWindow* scheduleWindow_ = nullptr;
+    int scheduleShown_ = 0;
     ToolWindow* methodWindow_ = nullptr;
     bool restored_ = false;
     QString filePath_;

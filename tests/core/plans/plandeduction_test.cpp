@@ -3,8 +3,10 @@
 // under way's years to come; and a refinancing carrying A's deduction at
 // A's share, against the plain computation over generated plans.
 #include "comparison.h"
+#include "cp932.h"
 #include "deduction/plaindeduction.h"
 #include "papertexts.h"
+#include "plancsv.h"
 #include "planreader.h"
 #include "planschedule.h"
 #include "planstart.h"
@@ -386,6 +388,20 @@ TEST(PlanYears, SumEachCalendarYearAndCarryItsDeduction)
         }
         EXPECT_EQ(paid, outcome.total);
         EXPECT_EQ(PlanYearHeadings(outcome).size(), !outcome.deduction ? 4 : outcome.deduction->cappedByTaxes ? 8 : 6);
+        // The file: the headings, then a line of plain numbers a year.
+        const QList<QByteArray> lines = PlanYearsCsvBytes(outcome)->split('\n');
+        ASSERT_EQ(lines.size(), years.size() + 2) << "each line ended by CR LF";
+        EXPECT_EQ(lines[0], *ToCp932(PlanYearHeadings(outcome).join(u',') + u'\r'));
+        for (qsizetype y = 0; y < years.size(); ++y) {
+            ASSERT_TRUE(lines[y + 1].endsWith('\r'));
+            const QStringList cells = QString::fromLatin1(lines[y + 1].chopped(1)).split(u',');
+            EXPECT_EQ(cells[0].toInt(), years[y].year);
+            EXPECT_EQ(cells[1].toLongLong(), years[y].paid);
+            EXPECT_EQ(cells[3].toLongLong(), years[y].yearEndBalance);
+            if (outcome.deduction) {
+                EXPECT_EQ(cells[5], years[y].deduction ? QString::number(years[y].deduction->Total()) : QString());
+            }
+        }
     }
 }
 

@@ -1413,6 +1413,11 @@ TEST_F(Plans, TheScheduleShowsEachYearAndItsDeduction)
     ASSERT_EQ(printed.size(), expected.size());
     for (qsizetype r = 0; r < expected.size(); ++r)
         EXPECT_EQ(printed[r], PlanYearTexts(outcome, expected[r]).replaceInStrings(u"―"_s, u"—"_s)) << r;
+    // Saved as a file from the schedule's window, as the tab shows it.
+    answered = folder.filePath(u"years.csv"_s);
+    QTest::mouseClick(schedule->findChild<QPushButton*>(u"saveYears"_s), Qt::LeftButton);
+    EXPECT_EQ(ReadFile(answered), *PlanYearsCsvBytes(outcome));
+    EXPECT_EQ(Notice(), u"プランAの年ごとの返済を %1 に保存しました。"_s.arg(QDir::toNativeSeparators(answered)));
     // Without the deduction, the year's own four columns.
     window.SetPlanA(Designed());
     QTest::mouseClick(window.findChild<QPushButton*>(u"scheduleA"_s), Qt::LeftButton);
