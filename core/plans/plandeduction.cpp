@@ -27,14 +27,20 @@ int ShortenedUnderTenYears(const Plan& plan, const PlanOutcome& outcome)
     return 0;
 }
 
-} // namespace
-
-void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
+// No deduction counted, whatever an earlier count left.
+void ClearDeduction(PlanOutcome& outcome)
 {
     outcome.deduction.reset();
     outcome.deducted = 0;
     outcome.deductionEndsFrom = 0;
     outcome.deductionCountedFrom = 0;
+}
+
+} // namespace
+
+void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
+{
+    ClearDeduction(outcome);
     if (!plan.deduction)
         return;
     QList<BalanceAfter> balances;
@@ -62,9 +68,8 @@ void CountDeduction(const Plan& plan, PlanOutcome& outcome, int fromYear)
 
 void CountRefinancedDeduction(const Plan& plan, const Plan& a, PlanOutcome& outcome)
 {
-    outcome.deduction.reset();
-    outcome.deducted = 0;
-    if (!a.deduction || plan.Payments() < 120)
+    ClearDeduction(outcome);
+    if (!a.deduction || plan.Payments() < kTenYears)
         return;
     Plan carried = plan;
     carried.deduction = a.deduction;
