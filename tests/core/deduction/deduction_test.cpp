@@ -102,6 +102,8 @@ TEST(DeductionRules, EachHomeTakesItsRowOfTheLaw)
     EXPECT_EQ(RuleFor(fromAPerson)->residentPercent, 5);
     EXPECT_EQ(RuleFor(fromAPerson)->residentCap, 97'500);
     EXPECT_EQ(RuleFor(tenPercent)->residentCap, 136'500);
+    EXPECT_EQ(RuleFor(Home(2016, A::New, K::Other))->residentCap, 136'500);
+    EXPECT_EQ(RuleFor(Home(2016, A::New, K::Other))->residentPercent, 7);
     EXPECT_EQ(RuleFor(Home(2026, A::New, K::Zeh))->residentCap, 97'500);
     EXPECT_EQ(RuleSentence(Home(2026, A::New, K::Zeh, true), *RuleFor(Home(2026, A::New, K::Zeh, true))),
               u"2026年入居・新築・ZEH水準省エネ住宅・子育て世帯等：借入限度額4,500万円、控除率0.7％、13年"
