@@ -47,12 +47,17 @@ void Fill(QTableWidget& table, const QStringList& headings, const QList<QStringL
                 item->setFont(bold);
             table.setItem(r, c, item);
         }
-    // Stretched over the window's width, but never narrower than the texts.
+}
+
+// Each column as wide as its texts, the last taking what the window has
+// beyond them, and the table never narrower than the texts. Stretching
+// every column alike would cut the widest texts where the window is narrow.
+void FitColumns(QTableWidget& table)
+{
     QHeaderView* header = table.horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    const int least = header->length();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    table.setMinimumWidth(least + 2 * table.frameWidth()
+    header->setStretchLastSection(true);
+    table.setMinimumWidth(header->length() + 2 * table.frameWidth()
                           + table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table));
 }
 
@@ -67,6 +72,8 @@ PlanScheduleWindow::PlanScheduleWindow(QWidget* owner)
     tabs_->setObjectName(QStringLiteral("views"));
     tabs_->addTab(table_, QStringLiteral("回ごと(&1)"));
     tabs_->addTab(years_, QStringLiteral("年ごと(&2)"));
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this] { FitColumns(*static_cast<QTableWidget*>(tabs_->currentWidget())); });
     layout->addWidget(tabs_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -95,4 +102,5 @@ void PlanScheduleWindow::SetSchedule(const QString& plan, const PlanOutcome& out
         years << PlanYearTexts(outcome, year);
     Fill(*years_, PlanYearHeadings(outcome), years, false,
          [](int c) { return c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter; });
+    FitColumns(*static_cast<QTableWidget*>(tabs_->currentWidget()));
 }

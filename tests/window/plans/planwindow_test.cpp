@@ -45,6 +45,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1395,6 +1396,21 @@ TEST_F(Plans, TheScheduleShowsEachYearAndItsDeduction)
         const QStringList texts = PlanYearTexts(outcome, expected[r]);
         for (int c = 0; c < years.columnCount(); ++c)
             EXPECT_EQ(years.item(r, c)->text(), texts[c]) << r << " " << c;
+    }
+    // Shown in a window as narrow as it goes, each column holds its widest
+    // text whole, as the table measures it.
+    schedule->tabs().setCurrentWidget(&years);
+    schedule->resize(schedule->minimumSizeHint().width(), schedule->height());
+    schedule->layout()->activate();
+    QStyleOptionViewItem cell;
+    cell.initFrom(years.viewport());
+    cell.font = years.font();
+    cell.fontMetrics = years.fontMetrics();
+    for (int c = 0; c < years.columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < years.rowCount(); ++r)
+            widest = std::max(widest, years.itemDelegate()->sizeHint(cell, years.model()->index(r, c)).width());
+        EXPECT_GE(years.columnWidth(c), widest) << years.horizontalHeaderItem(c)->text().toStdString();
     }
     // On paper, after the plan's schedule: its years, as the tab shows them.
     answered = folder.filePath(u"years.pdf"_s);
